@@ -47,6 +47,11 @@ function(bingo_tests dir)
   bingo_compile_options(${exe})
   add_dependencies(${exe} assets)
   gtest_discover_tests(${exe} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${dir};${T_LABELS}")
+  # Under ThreadSanitizer, suites named Threaded* of other layers run too, labelled "thread".
+  if(BINGO_SANITIZE STREQUAL "thread" AND NOT "thread" IN_LIST T_LABELS)
+    gtest_discover_tests(${exe} DISCOVERY_TIMEOUT 60 TEST_PREFIX "threaded." TEST_FILTER "Threaded*"
+      PROPERTIES LABELS "thread")
+  endif()
 endfunction()
 
 # bingo_bench(dir LIBS targets...): bench/<dir>/**/*.cpp into bench_<dir>.
