@@ -1,0 +1,193 @@
+#pragma once
+// A named node of the scene: active flag, transform, ordered children (sibling index = draw order) and components.
+// The scene owns root objects, an object owns its children and components; keep a Ref<GameObject> past the call.
+// Destroy(x) removes at the end of the frame, DestroyImmediate(x) at once (engine/README.md, "Destroying").
+
+#include <concepts>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+namespace detail {
+struct SceneAccess;
+enum CallbackBit : std::uint8_t { UpdateBit = 1, LateUpdateBit = 2, FixedUpdateBit = 4 };
+
+template <class M> struct MemberOwner {
+    using type = void;  // an overload set or an unusual signature: counted as overridden
+};
+template <class C> struct MemberOwner<void (C::*)()> { using type = C; };
+template <class C> struct MemberOwner<void (C::*)() noexcept> { using type = C; };
+
+// Which per-frame methods T overrides. An override that is not public makes &T::Update inaccessible here, which
+// also proves an override (Component's own are public).
+template <class T> constexpr std::uint8_t CallbackMaskOf() {
+    std::uint8_t mask = 0;
+    if constexpr (requires { &T::Update; }) {
+        if (!std::is_same_v<typename MemberOwner<decltype(&T::Update)>::type, Component>) mask |= UpdateBit;
+    } else {
+        mask |= UpdateBit;
+    }
+    if constexpr (requires { &T::LateUpdate; }) {
+        if (!std::is_same_v<typename MemberOwner<decltype(&T::LateUpdate)>::type, Component>) mask |= LateUpdateBit;
+    } else {
+        mask |= LateUpdateBit;
+    }
+    if constexpr (requires { &T::FixedUpdate; }) {
+        if (!std::is_same_v<typename MemberOwner<decltype(&T::FixedUpdate)>::type, Component>) mask |= FixedUpdateBit;
+    } else {
+        mask |= FixedUpdateBit;
+    }
+    return mask;
+}
+}  // namespace detail
+
+class GameObject final : public Object {
+public:
+    ~GameObject() override;
+
+    // A new active object at the end of parent's children, or a new root of the scene when parent is null.
+    static GameObject& Create(std::string name = "GameObject", GameObject* parent = nullptr);
+    // An object active in the hierarchy: by name anywhere (the first in hierarchy order), or by a path
+    // "Root/Child/Leaf" from a root when the text has a '/'. nullptr when none.
+    static GameObject* Find(std::string_view nameOrPath);
+
+    std::string name;
+
+    Transform& transform() { return transformData; }
+    const Transform& transform() const { return transformData; }
+
+    bool activeSelf() const { return activeSelfFlag; }
+    bool activeInHierarchy() const { return activeInHierarchyFlag; }
+    // Runs Awake/OnEnable or OnDisable on the subtree's components whose state changes, in hierarchy order.
+    void SetActive(bool active);
+
+    // Hierarchy.
+    GameObject* parent() const { return parentObject; }
+    int childCount() const { return static_cast<int>(children.size()); }
+    GameObject* GetChild(int index) const;  // nullptr outside 0..childCount()-1
+    GameObject& root();
+    // Null parent makes it a root. worldPositionStays keeps the world position, rotation and scale.
+    // Refused with a warning when parent is this object or one of its descendants.
+    void SetParent(GameObject* parent, bool worldPositionStays = true);
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);  // clamped to the sibling range
+    void SetAsLastSibling();
+    void SetAsFirstSibling();
+    bool IsChildOf(const GameObject& ancestor) const;  // true for the object itself too
+    std::string Path() const;                         // "Root/Child/Leaf"
+    bool IsPersistent() const;                        // its root was given to DontDestroyOnLoad
+
+    // Components. AddComponent runs Awake and OnEnable before it returns when the object is active in the
+    // hierarchy; otherwise they wait for the first activation.
+    template <class T> T& AddComponent();
+    // By registered type name (ComponentRegistry); nullptr and a warning when the name is unknown.
+    Component* AddComponent(std::string_view typeName);
+    template <class T> T* GetComponent() const;
+    template <class T> std::vector<T*> GetComponents() const;
+    // Self first, then children depth-first; inactive objects only when includeInactive.
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T> T* GetComponentInParent() const;  // self first, then up the chain
+    int componentCount() const { return static_cast<int>(components.size()); }
+    Component* GetComponentAt(int index) const;
+
+private:
+    friend struct detail::SceneAccess;
+    friend class Transform;
+    explicit GameObject(std::string name);
+
+    Component& Attach(std::unique_ptr<Component> component, std::uint8_t callbackMask);
+    template <class T, class Out> void CollectInChildren(bool includeInactive, Out& out, bool firstOnly) const;
+    void Kill() { MarkDestroyed(); }
+
+    Transform transformData{*this};
+    GameObject* parentObject = nullptr;
+    std::vector<std::unique_ptr<GameObject>> children;
+    std::vector<std::unique_ptr<Component>> components;
+    bool activeSelfFlag = true;
+    bool activeInHierarchyFlag = true;
+    bool persistent = false;  // roots only: survives LoadScene
+    bool destroying = false;
+    bool destroyQueued = false;
+    bool building = false;  // being built by Instantiate: callbacks wait until the tree is complete
+};
+
+// End of frame: the object (with its subtree) or component leaves after this frame's LateUpdates and animation.
+// The target stays usable until then. A GameObject's Transform cannot be destroyed on its own.
+void Destroy(Object* target);
+inline void Destroy(Object& target) { Destroy(&target); }
+// After `delaySeconds` of scaled time, at the end of that frame.
+void Destroy(Object* target, float delaySeconds);
+// At once: OnDisable and OnDestroy run now and Refs read null when it returns.
+void DestroyImmediate(Object* target);
+inline void DestroyImmediate(Object& target) { DestroyImmediate(&target); }
+
+// ---- templates ----
+
+template <class T> T& GameObject::AddComponent() {
+    static_assert(std::is_base_of_v<Component, T>, "AddComponent<T> needs T derived from engine::Component");
+    return static_cast<T&>(Attach(std::make_unique<T>(), detail::CallbackMaskOf<T>()));
+}
+
+template <class T> T* GameObject::GetComponent() const {
+    for (const auto& c : components)
+        if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) return t;
+    return nullptr;
+}
+
+template <class T> std::vector<T*> GameObject::GetComponents() const {
+    std::vector<T*> out;
+    for (const auto& c : components)
+        if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) out.push_back(t);
+    return out;
+}
+
+template <class T, class Out>
+void GameObject::CollectInChildren(bool includeInactive, Out& out, bool firstOnly) const {
+    if (!includeInactive && !activeInHierarchyFlag) return;
+    for (const auto& c : components) {
+        if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) {
+            out.push_back(t);
+            if (firstOnly) return;
+        }
+    }
+    for (const auto& child : children) {
+        child->CollectInChildren<T>(includeInactive, out, firstOnly);
+        if (firstOnly && !out.empty()) return;
+    }
+}
+
+template <class T> T* GameObject::GetComponentInChildren(bool includeInactive) const {
+    std::vector<T*> found;
+    CollectInChildren<T>(includeInactive, found, true);
+    return found.empty() ? nullptr : found.front();
+}
+
+template <class T> std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> found;
+    CollectInChildren<T>(includeInactive, found, false);
+    return found;
+}
+
+template <class T> T* GameObject::GetComponentInParent() const {
+    for (const GameObject* o = this; o; o = o->parentObject)
+        if (auto* t = o->GetComponent<T>()) return t;
+    return nullptr;
+}
+
+template <class T> T* Component::GetComponent() const { return owner->GetComponent<T>(); }
+template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
+    return owner->GetComponentInChildren<T>(includeInactive);
+}
+template <class T> T* Component::GetComponentInParent() const { return owner->GetComponentInParent<T>(); }
+
+}  // namespace engine
