@@ -1,0 +1,22 @@
+#pragma once
+// Where src/net writes its log lines, from any thread, and how texts that carry the player's game id or the
+// device address are kept out of the log outside a debug build.
+
+#include <string>
+#include <string_view>
+
+namespace NetLog {
+
+void Log(std::string_view message);
+void Warning(std::string_view message);
+void Error(std::string_view message);
+void Exception(std::string_view message);
+
+// Values that must not reach the log file (the game id, the device address); empty values are ignored.
+void AddSecret(std::string value);
+// In a debug build the text as it is; otherwise every known secret and the values of the JSON keys
+// "GameId", "UniqueId" and "FromUniqueId" replaced by "***".
+std::string Redact(std::string_view text);
+bool IsDebugBuild();
+
+}  // namespace NetLog
