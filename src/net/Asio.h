@@ -7,4 +7,9 @@
 #ifndef ASIO_NO_DEPRECATED
 #define ASIO_NO_DEPRECATED
 #endif
+// ThreadSanitizer does not model the fences of Asio's handler blocks (g++ warns, -Wtsan); the scheduler's
+// mutex already orders a handler after its posting, which is what the sanitizer checks.
+#if defined(__SANITIZE_THREAD__) && !defined(ASIO_DISABLE_FENCED_BLOCK)
+#define ASIO_DISABLE_FENCED_BLOCK
+#endif
 #include <asio.hpp>
