@@ -22,9 +22,15 @@ void BM_PrefsSave200Keys(benchmark::State& state) {
     for (int i = 0; i < 200; ++i) {
         std::string key = "key." + std::to_string(i);
         switch (i % 3) {
-            case 0: engine::Prefs::SetInt(key, i * 7919); break;
-            case 1: engine::Prefs::SetFloat(key, static_cast<float>(i) / 7.0f); break;
-            default: engine::Prefs::SetString(key, "value of key number " + std::to_string(i)); break;
+            case 0:
+                engine::Prefs::SetInt(key, i * 7919);
+                break;
+            case 1:
+                engine::Prefs::SetFloat(key, static_cast<float>(i) / 7.0f);
+                break;
+            default:
+                engine::Prefs::SetString(key, "value of key number " + std::to_string(i));
+                break;
         }
     }
     for (auto _ : state) benchmark::DoNotOptimize(engine::Prefs::Save());

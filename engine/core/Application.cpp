@@ -163,7 +163,9 @@ void Application::OpenURL(std::string_view url) {
         Console::Warning("Application.OpenURL: could not start xdg-open for " + lastOpenedURL);
 }
 
-std::string Application::LastOpenedURL() { return lastOpenedURL; }
+std::string Application::LastOpenedURL() {
+    return lastOpenedURL;
+}
 
 int Application::WaitForOpeners() {
     int count = static_cast<int>(openers.size());

@@ -57,9 +57,9 @@ struct Application {
     static void Quit() { quitRequested.store(true); }
     static bool IsQuitRequested() { return quitRequested.load(); }
 
-    // http, https and mailto addresses go to the desktop (xdg-open, the address as one argument, no shell) when
-    // a display is there and the app is not headless; otherwise they are only logged. Other schemes, and text
-    // with spaces or control characters, are refused with a warning. Each accepted address is recorded.
+    // http, https and mailto addresses go to the desktop (xdg-open, the address as one argument, no shell)
+    // when a display is there and the app is not headless; otherwise they are only logged. Other schemes, and
+    // text with spaces or control characters, are refused with a warning. Each accepted address is recorded.
     static void OpenURL(std::string_view url);
     static std::string LastOpenedURL();
     // Waits for every started opener process to end; returns how many there were. For tests.

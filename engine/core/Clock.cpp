@@ -15,7 +15,9 @@ std::shared_ptr<Clock>& Installed() {
     return clock;
 }
 
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+    return a / b - (a % b != 0 && (a < 0) != (b < 0));
+}
 
 }  // namespace
 
@@ -29,19 +31,23 @@ void Clock::Set(std::shared_ptr<Clock> clock) {
     Installed() = clock ? std::move(clock) : std::make_shared<SystemClock>();
 }
 
-void Clock::Reset() { Set(nullptr); }
+void Clock::Reset() {
+    Set(nullptr);
+}
 
 std::int64_t SystemClock::UtcNowTicks() const {
     auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
-    auto hundredNs = std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(
-        sinceEpoch);
+    auto hundredNs =
+        std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(
+            sinceEpoch);
     return DateTime::UnixEpochTicks + hundredNs.count();
 }
 
 TimeSpan SystemClock::LocalOffset(std::int64_t utcTicks) const {
     static std::once_flag zoneRead;
     std::call_once(zoneRead, [] { tzset(); });
-    auto seconds = static_cast<std::time_t>(FloorDiv(utcTicks - DateTime::UnixEpochTicks, TimeSpan::TicksPerSecond));
+    auto seconds =
+        static_cast<std::time_t>(FloorDiv(utcTicks - DateTime::UnixEpochTicks, TimeSpan::TicksPerSecond));
     std::tm local{};
     if (!localtime_r(&seconds, &local)) return TimeSpan();
     // The local wall time read back as if it were UTC, minus the instant, is the zone's offset then.

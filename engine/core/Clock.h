@@ -1,6 +1,6 @@
 #pragma once
-// The wall clock behind DateTime::Now/UtcNow and local-zone conversion. Process-wide and injectable: tests and
-// the test fixture install a FakeClock with Clock::Set and go back to the system clock with Clock::Reset.
+// The wall clock behind DateTime::Now/UtcNow and local-zone conversion. Process-wide and injectable: tests
+// and the test fixture install a FakeClock with Clock::Set and go back to the system clock with Clock::Reset.
 // Clocks are read from any thread.
 
 #include <atomic>
@@ -38,7 +38,9 @@ public:
     explicit FakeClock(DateTime utcNow, TimeSpan localOffset = TimeSpan());
 
     std::int64_t UtcNowTicks() const override { return nowTicks.load(std::memory_order_relaxed); }
-    TimeSpan LocalOffset(std::int64_t) const override { return TimeSpan(offsetTicks.load(std::memory_order_relaxed)); }
+    TimeSpan LocalOffset(std::int64_t) const override {
+        return TimeSpan(offsetTicks.load(std::memory_order_relaxed));
+    }
 
     void SetUtcNow(DateTime utcNow);  // a Local value is converted with this clock's offset
     void Advance(TimeSpan span) { nowTicks.fetch_add(span.Ticks(), std::memory_order_relaxed); }

@@ -60,11 +60,16 @@ void Deliver(const std::vector<SubscriberPtr>& subscribers, const ConsoleEntry& 
 
 const char* LogTypeName(LogType type) {
     switch (type) {
-        case LogType::Error: return "Error";
-        case LogType::Assert: return "Assert";
-        case LogType::Warning: return "Warning";
-        case LogType::Log: return "Log";
-        case LogType::Exception: return "Exception";
+        case LogType::Error:
+            return "Error";
+        case LogType::Assert:
+            return "Assert";
+        case LogType::Warning:
+            return "Warning";
+        case LogType::Log:
+            return "Log";
+        case LogType::Exception:
+            return "Exception";
     }
     return "Log";
 }
@@ -144,9 +149,13 @@ void Console::DispatchMainThread() {
     for (const auto& entry : pending) Deliver(subscribers, entry);
 }
 
-void Console::SetEcho(bool echo) { Shared().echo.store(echo, std::memory_order_relaxed); }
+void Console::SetEcho(bool echo) {
+    Shared().echo.store(echo, std::memory_order_relaxed);
+}
 
-bool Console::IsEchoing() { return Shared().echo.load(std::memory_order_relaxed); }
+bool Console::IsEchoing() {
+    return Shared().echo.load(std::memory_order_relaxed);
+}
 
 // ConsoleCapture
 
@@ -164,7 +173,9 @@ ConsoleCapture::ConsoleCapture() : state(std::make_shared<State>()) {
         true);
 }
 
-ConsoleCapture::~ConsoleCapture() { Console::Unsubscribe(subscription); }
+ConsoleCapture::~ConsoleCapture() {
+    Console::Unsubscribe(subscription);
+}
 
 std::vector<ConsoleEntry> ConsoleCapture::Entries() const {
     std::lock_guard lock(state->mutex);
@@ -178,7 +189,9 @@ bool ConsoleCapture::Contains(std::string_view text) const {
     return false;
 }
 
-bool ConsoleCapture::Contains(LogType type, std::string_view text) const { return Count(type, text) > 0; }
+bool ConsoleCapture::Contains(LogType type, std::string_view text) const {
+    return Count(type, text) > 0;
+}
 
 int ConsoleCapture::Count() const {
     std::lock_guard lock(state->mutex);

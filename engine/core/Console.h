@@ -1,7 +1,8 @@
 #pragma once
 // The engine's thread-safe console: log, warning, error, exception and assert messages from any thread.
 // Each message is echoed to stderr (unless silenced), handed at once to any-thread subscribers on the writing
-// thread, and queued for main-thread subscribers, which get it in Console::DispatchMainThread() (the frame loop).
+// thread, and queued for main-thread subscribers, which get it in Console::DispatchMainThread() (the frame
+// loop).
 
 #include <cstddef>
 #include <functional>

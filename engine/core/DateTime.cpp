@@ -15,7 +15,9 @@ namespace {
 
 constexpr std::int64_t DaysTo1970 = 719'162;  // days from 0001-01-01 to 1970-01-01
 
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+    return a / b - (a % b != 0 && (a < 0) != (b < 0));
+}
 
 // Doubles round to the nearest tick; out of the int64 range they saturate (DateTime then clamps them).
 std::int64_t RoundTicks(double value, std::int64_t ticksPerUnit) {
@@ -50,7 +52,8 @@ void CivilFromDays(std::int64_t z, int& year, int& month, int& day) {
 
 std::int64_t Clamped(std::int64_t ticks, const char* what) {
     if (ticks >= 0 && ticks <= DateTime::MaxTicks) return ticks;
-    Console::Warning(std::string("DateTime.") + what + ": the result is outside 0001-01-01..9999-12-31; clamped");
+    Console::Warning(std::string("DateTime.") + what +
+                     ": the result is outside 0001-01-01..9999-12-31; clamped");
     return ticks < 0 ? 0 : DateTime::MaxTicks;
 }
 
@@ -78,23 +81,33 @@ TimeSpan::TimeSpan(int days, int hours, int minutes, int seconds, int millisecon
 TimeSpan TimeSpan::FromMilliseconds(double milliseconds) {
     return TimeSpan(RoundTicks(milliseconds, TicksPerMillisecond));
 }
-TimeSpan TimeSpan::FromSeconds(double seconds) { return TimeSpan(RoundTicks(seconds, TicksPerSecond)); }
-TimeSpan TimeSpan::FromMinutes(double minutes) { return TimeSpan(RoundTicks(minutes, TicksPerMinute)); }
-TimeSpan TimeSpan::FromHours(double hours) { return TimeSpan(RoundTicks(hours, TicksPerHour)); }
-TimeSpan TimeSpan::FromDays(double days) { return TimeSpan(RoundTicks(days, TicksPerDay)); }
+TimeSpan TimeSpan::FromSeconds(double seconds) {
+    return TimeSpan(RoundTicks(seconds, TicksPerSecond));
+}
+TimeSpan TimeSpan::FromMinutes(double minutes) {
+    return TimeSpan(RoundTicks(minutes, TicksPerMinute));
+}
+TimeSpan TimeSpan::FromHours(double hours) {
+    return TimeSpan(RoundTicks(hours, TicksPerHour));
+}
+TimeSpan TimeSpan::FromDays(double days) {
+    return TimeSpan(RoundTicks(days, TicksPerDay));
+}
 
 std::string TimeSpan::ToString() const {
     // The magnitude as unsigned, so that INT64_MIN has one too.
-    std::uint64_t magnitude = ticks < 0 ? 0 - static_cast<std::uint64_t>(ticks) : static_cast<std::uint64_t>(ticks);
+    std::uint64_t magnitude =
+        ticks < 0 ? 0 - static_cast<std::uint64_t>(ticks) : static_cast<std::uint64_t>(ticks);
     const auto perDay = static_cast<std::uint64_t>(TicksPerDay);
     std::uint64_t days = magnitude / perDay;
     std::uint64_t rest = magnitude % perDay;
     char buffer[64];
     int n = std::snprintf(buffer, sizeof buffer, "%s", ticks < 0 ? "-" : "");
-    if (days) n += std::snprintf(buffer + n, sizeof buffer - n, "%llu.", static_cast<unsigned long long>(days));
-    n += std::snprintf(buffer + n, sizeof buffer - n, "%02u:%02u:%02u", static_cast<unsigned>(rest / TicksPerHour),
-                       static_cast<unsigned>(rest / TicksPerMinute % 60),
-                       static_cast<unsigned>(rest / TicksPerSecond % 60));
+    if (days)
+        n += std::snprintf(buffer + n, sizeof buffer - n, "%llu.", static_cast<unsigned long long>(days));
+    n += std::snprintf(
+        buffer + n, sizeof buffer - n, "%02u:%02u:%02u", static_cast<unsigned>(rest / TicksPerHour),
+        static_cast<unsigned>(rest / TicksPerMinute % 60), static_cast<unsigned>(rest / TicksPerSecond % 60));
     if (auto fraction = static_cast<unsigned>(rest % TicksPerSecond))
         std::snprintf(buffer + n, sizeof buffer - n, ".%07u", fraction);
     return buffer;
@@ -102,9 +115,11 @@ std::string TimeSpan::ToString() const {
 
 // DateTime
 
-DateTime::DateTime(std::int64_t ticks, DateTimeKind kind) : ticks(Clamped(ticks, "DateTime(ticks)")), kind(kind) {}
+DateTime::DateTime(std::int64_t ticks, DateTimeKind kind)
+    : ticks(Clamped(ticks, "DateTime(ticks)")), kind(kind) {}
 
-DateTime::DateTime(int year, int month, int day, DateTimeKind kind) : DateTime(year, month, day, 0, 0, 0, 0, kind) {}
+DateTime::DateTime(int year, int month, int day, DateTimeKind kind)
+    : DateTime(year, month, day, 0, 0, 0, 0, kind) {}
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, DateTimeKind kind)
     : DateTime(year, month, day, hour, minute, second, 0, kind) {}
@@ -117,29 +132,40 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
         return;
     }
     char text[96];
-    std::snprintf(text, sizeof text, "DateTime(%d, %d, %d, %d, %d, %d, %d): not a valid date and time; using %s",
-                  year, month, day, hour, minute, second, millisecond, "0001-01-01");
+    std::snprintf(text, sizeof text,
+                  "DateTime(%d, %d, %d, %d, %d, %d, %d): not a valid date and time; using 0001-01-01", year,
+                  month, day, hour, minute, second, millisecond);
     Console::Warning(text);
 }
 
-std::optional<std::int64_t> DateTime::TicksFromParts(int year, int month, int day, int hour, int minute, int second,
-                                                     int millisecond) {
-    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month)) return {};
+std::optional<std::int64_t> DateTime::TicksFromParts(int year, int month, int day, int hour, int minute,
+                                                     int second, int millisecond) {
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month))
+        return {};
     if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 || millisecond < 0 ||
         millisecond > 999)
         return {};
-    std::int64_t days = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) + DaysTo1970;
+    std::int64_t days =
+        DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) + DaysTo1970;
     return days * TimeSpan::TicksPerDay + hour * TimeSpan::TicksPerHour + minute * TimeSpan::TicksPerMinute +
            second * TimeSpan::TicksPerSecond + millisecond * TimeSpan::TicksPerMillisecond;
 }
 
-DateTime DateTime::UtcNow() { return DateTime(Raw{}, Clamped(Clock::Current()->UtcNowTicks(), "UtcNow"), DateTimeKind::Utc); }
+DateTime DateTime::UtcNow() {
+    return DateTime(Raw{}, Clamped(Clock::Current()->UtcNowTicks(), "UtcNow"), DateTimeKind::Utc);
+}
 
-DateTime DateTime::Now() { return UtcNow().ToLocalTime(); }
+DateTime DateTime::Now() {
+    return UtcNow().ToLocalTime();
+}
 
-DateTime DateTime::Today() { return Now().Date(); }
+DateTime DateTime::Today() {
+    return Now().Date();
+}
 
-bool DateTime::IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool DateTime::IsLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int DateTime::DaysInMonth(int year, int month) {
     static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -153,9 +179,15 @@ DateTime::Civil DateTime::ToCivil() const {
     return c;
 }
 
-int DateTime::Year() const { return ToCivil().year; }
-int DateTime::Month() const { return ToCivil().month; }
-int DateTime::Day() const { return ToCivil().day; }
+int DateTime::Year() const {
+    return ToCivil().year;
+}
+int DateTime::Month() const {
+    return ToCivil().month;
+}
+int DateTime::Day() const {
+    return ToCivil().day;
+}
 
 engine::DayOfWeek DateTime::DayOfWeek() const {
     // 0001-01-01 was a Monday.
@@ -167,7 +199,9 @@ int DateTime::DayOfYear() const {
     return static_cast<int>(ticks / TimeSpan::TicksPerDay - DaysTo1970 - DaysFromCivil(c.year, 1, 1)) + 1;
 }
 
-DateTime DateTime::Date() const { return DateTime(Raw{}, ticks - ticks % TimeSpan::TicksPerDay, kind); }
+DateTime DateTime::Date() const {
+    return DateTime(Raw{}, ticks - ticks % TimeSpan::TicksPerDay, kind);
+}
 
 DateTime DateTime::ToLocalTime() const {
     if (kind == DateTimeKind::Local) return *this;
@@ -188,24 +222,28 @@ DateTime DateTime::ToUniversalTime() const {
 DateTime DateTime::AddTicks(std::int64_t value) const {
     return DateTime(Raw{}, Clamped(SaturatingAdd(ticks, value), "AddTicks"), kind);
 }
+
+namespace {
+// ticks + value units, rounded to the tick, clamped to the calendar with a warning naming the call.
+std::int64_t AddUnits(std::int64_t ticks, double value, std::int64_t ticksPerUnit, const char* what) {
+    return Clamped(SaturatingAdd(ticks, RoundTicks(value, ticksPerUnit)), what);
+}
+}  // namespace
+
 DateTime DateTime::AddMilliseconds(double value) const {
-    return DateTime(Raw{}, Clamped(SaturatingAdd(ticks, RoundTicks(value, TimeSpan::TicksPerMillisecond)),
-                                   "AddMilliseconds"), kind);
+    return DateTime(Raw{}, AddUnits(ticks, value, TimeSpan::TicksPerMillisecond, "AddMilliseconds"), kind);
 }
 DateTime DateTime::AddSeconds(double value) const {
-    return DateTime(Raw{}, Clamped(SaturatingAdd(ticks, RoundTicks(value, TimeSpan::TicksPerSecond)), "AddSeconds"),
-                    kind);
+    return DateTime(Raw{}, AddUnits(ticks, value, TimeSpan::TicksPerSecond, "AddSeconds"), kind);
 }
 DateTime DateTime::AddMinutes(double value) const {
-    return DateTime(Raw{}, Clamped(SaturatingAdd(ticks, RoundTicks(value, TimeSpan::TicksPerMinute)), "AddMinutes"),
-                    kind);
+    return DateTime(Raw{}, AddUnits(ticks, value, TimeSpan::TicksPerMinute, "AddMinutes"), kind);
 }
 DateTime DateTime::AddHours(double value) const {
-    return DateTime(Raw{}, Clamped(SaturatingAdd(ticks, RoundTicks(value, TimeSpan::TicksPerHour)), "AddHours"),
-                    kind);
+    return DateTime(Raw{}, AddUnits(ticks, value, TimeSpan::TicksPerHour, "AddHours"), kind);
 }
 DateTime DateTime::AddDays(double value) const {
-    return DateTime(Raw{}, Clamped(SaturatingAdd(ticks, RoundTicks(value, TimeSpan::TicksPerDay)), "AddDays"), kind);
+    return DateTime(Raw{}, AddUnits(ticks, value, TimeSpan::TicksPerDay, "AddDays"), kind);
 }
 
 DateTime DateTime::AddMonths(int months) const {
@@ -218,7 +256,8 @@ DateTime DateTime::AddMonths(int months) const {
         return DateTime(Raw{}, year < 1 ? 0 : MaxTicks, kind);
     }
     int day = std::min(c.day, DaysInMonth(static_cast<int>(year), month));
-    std::int64_t days = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) + DaysTo1970;
+    std::int64_t days =
+        DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) + DaysTo1970;
     return DateTime(Raw{}, days * TimeSpan::TicksPerDay + ticks % TimeSpan::TicksPerDay, kind);
 }
 
@@ -227,18 +266,22 @@ DateTime DateTime::AddYears(int years) const {
     return AddMonths(years * 12);
 }
 
-DateTime DateTime::FromUnixMilliseconds(std::int64_t milliseconds) {
+namespace {
+// The Unix epoch plus count units, saturating before the clamp.
+std::int64_t FromUnix(std::int64_t count, std::int64_t ticksPerUnit, const char* what) {
     std::int64_t ticks;
-    if (__builtin_mul_overflow(milliseconds, TimeSpan::TicksPerMillisecond, &ticks))
-        ticks = milliseconds > 0 ? INT64_MAX : INT64_MIN;
-    return DateTime(Raw{}, Clamped(SaturatingAdd(ticks, UnixEpochTicks), "FromUnixMilliseconds"), DateTimeKind::Utc);
+    if (__builtin_mul_overflow(count, ticksPerUnit, &ticks)) ticks = count > 0 ? INT64_MAX : INT64_MIN;
+    return Clamped(SaturatingAdd(ticks, DateTime::UnixEpochTicks), what);
+}
+}  // namespace
+
+DateTime DateTime::FromUnixMilliseconds(std::int64_t milliseconds) {
+    return DateTime(Raw{}, FromUnix(milliseconds, TimeSpan::TicksPerMillisecond, "FromUnixMilliseconds"),
+                    DateTimeKind::Utc);
 }
 
 DateTime DateTime::FromUnixSeconds(std::int64_t seconds) {
-    std::int64_t ticks;
-    if (__builtin_mul_overflow(seconds, TimeSpan::TicksPerSecond, &ticks))
-        ticks = seconds > 0 ? INT64_MAX : INT64_MIN;
-    return DateTime(Raw{}, Clamped(SaturatingAdd(ticks, UnixEpochTicks), "FromUnixSeconds"), DateTimeKind::Utc);
+    return DateTime(Raw{}, FromUnix(seconds, TimeSpan::TicksPerSecond, "FromUnixSeconds"), DateTimeKind::Utc);
 }
 
 std::int64_t DateTime::ToUnixMilliseconds() const {
@@ -247,8 +290,7 @@ std::int64_t DateTime::ToUnixMilliseconds() const {
 }
 
 std::int64_t DateTime::ToUnixSeconds() const {
-    std::int64_t utc = kind == DateTimeKind::Local ? ToUniversalTime().ticks : ticks;
-    return FloorDiv(utc - UnixEpochTicks, TimeSpan::TicksPerSecond);
+    return FloorDiv(ToUnixMilliseconds(), 1000);
 }
 
 // Parsing
@@ -282,12 +324,14 @@ struct Reader {
 
 std::optional<DateTime> DateTime::Parse(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\n' || text.back() == '\r'))
+    while (!text.empty() &&
+           (text.back() == ' ' || text.back() == '\t' || text.back() == '\n' || text.back() == '\r'))
         text.remove_suffix(1);
     Reader r{text};
     int year, month, day, hour = 0, minute = 0, second = 0;
     std::int64_t fraction = 0;  // ticks
-    if (!r.Digits(4, year) || !r.Take('-') || !r.Digits(2, month) || !r.Take('-') || !r.Digits(2, day)) return {};
+    if (!r.Digits(4, year) || !r.Take('-') || !r.Digits(2, month) || !r.Take('-') || !r.Digits(2, day))
+        return {};
     if (r.Take('T') || r.Take(' ')) {
         if (!r.Digits(2, hour) || !r.Take(':') || !r.Digits(2, minute)) return {};
         if (r.Take(':')) {
@@ -364,10 +408,18 @@ std::string DateTime::ToString(std::string_view format) const {
                     out += n == 3 ? std::string(name, 3) : name;
                 }
                 break;
-            case 'H': AppendNumber(out, Hour(), std::min(n, 2)); break;
-            case 'h': AppendNumber(out, Hour() % 12 == 0 ? 12 : Hour() % 12, std::min(n, 2)); break;
-            case 'm': AppendNumber(out, Minute(), std::min(n, 2)); break;
-            case 's': AppendNumber(out, Second(), std::min(n, 2)); break;
+            case 'H':
+                AppendNumber(out, Hour(), std::min(n, 2));
+                break;
+            case 'h':
+                AppendNumber(out, Hour() % 12 == 0 ? 12 : Hour() % 12, std::min(n, 2));
+                break;
+            case 'm':
+                AppendNumber(out, Minute(), std::min(n, 2));
+                break;
+            case 's':
+                AppendNumber(out, Second(), std::min(n, 2));
+                break;
             case 'f': {
                 int digits = std::min(n, 7);
                 long long value = ticks % TimeSpan::TicksPerSecond;
@@ -375,7 +427,9 @@ std::string DateTime::ToString(std::string_view format) const {
                 AppendNumber(out, value, digits);
                 break;
             }
-            case 't': out += Hour() < 12 ? (n == 1 ? "A" : "AM") : (n == 1 ? "P" : "PM"); break;
+            case 't':
+                out += Hour() < 12 ? (n == 1 ? "A" : "AM") : (n == 1 ? "P" : "PM");
+                break;
             case '\'':
             case '"': {
                 // Quoted literal: each quote opens or closes; the run is walked one character at a time.
@@ -389,7 +443,9 @@ std::string DateTime::ToString(std::string_view format) const {
                 if (i + 1 < format.size()) out += format[i + 1];
                 i += 2;
                 continue;
-            default: out.append(run, ch); break;
+            default:
+                out.append(run, ch);
+                break;
         }
         i += run;
     }

@@ -1,8 +1,8 @@
 #pragma once
 // Calendar time: DateTime counts 100-ns ticks since 0001-01-01 00:00 with a kind (UTC, local, unspecified);
-// TimeSpan is a signed tick count. Plain values, any thread. Now/UtcNow/Today read the injected clock (Clock.h),
-// and local-zone conversion asks the same clock for the zone offset.
-// Arithmetic past 0001-01-01 or 9999-12-31 clamps to the ends and logs one warning naming the call.
+// TimeSpan is a signed tick count. Plain values, any thread. Now/UtcNow/Today read the injected clock
+// (Clock.h), and local-zone conversion asks the same clock for the zone offset. Arithmetic past 0001-01-01 or
+// 9999-12-31 clamps to the ends and logs one warning naming the call.
 
 #include <compare>
 #include <cstdint>
@@ -54,8 +54,14 @@ public:
     constexpr TimeSpan operator+(TimeSpan other) const { return TimeSpan(ticks + other.ticks); }
     constexpr TimeSpan operator-(TimeSpan other) const { return TimeSpan(ticks - other.ticks); }
     constexpr TimeSpan operator-() const { return TimeSpan(-ticks); }
-    TimeSpan& operator+=(TimeSpan other) { ticks += other.ticks; return *this; }
-    TimeSpan& operator-=(TimeSpan other) { ticks -= other.ticks; return *this; }
+    TimeSpan& operator+=(TimeSpan other) {
+        ticks += other.ticks;
+        return *this;
+    }
+    TimeSpan& operator-=(TimeSpan other) {
+        ticks -= other.ticks;
+        return *this;
+    }
     constexpr auto operator<=>(const TimeSpan&) const = default;
 
 private:
@@ -67,7 +73,7 @@ enum class DayOfWeek { Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Sat
 
 class DateTime {
 public:
-    static constexpr std::int64_t MaxTicks = 3'155'378'975'999'999'999;  // 9999-12-31 23:59:59.9999999
+    static constexpr std::int64_t MaxTicks = 3'155'378'975'999'999'999;      // 9999-12-31 23:59:59.9999999
     static constexpr std::int64_t UnixEpochTicks = 621'355'968'000'000'000;  // 1970-01-01 00:00 UTC
     static const DateTime MinValue;
     static const DateTime MaxValue;
@@ -110,8 +116,8 @@ public:
     int Second() const { return static_cast<int>(ticks / TimeSpan::TicksPerSecond % 60); }
     int Millisecond() const { return static_cast<int>(ticks / TimeSpan::TicksPerMillisecond % 1000); }
     engine::DayOfWeek DayOfWeek() const;
-    int DayOfYear() const;                  // 1..366
-    DateTime Date() const;                  // midnight of the same day, same kind
+    int DayOfYear() const;  // 1..366
+    DateTime Date() const;  // midnight of the same day, same kind
     TimeSpan TimeOfDay() const { return TimeSpan(ticks % TimeSpan::TicksPerDay); }
 
     // Utc and Unspecified are taken as UTC; Local stays as it is.
@@ -135,8 +141,8 @@ public:
     DateTime operator-(TimeSpan value) const { return Subtract(value); }
     TimeSpan operator-(DateTime other) const { return Subtract(other); }
 
-    // Custom format letters: yyyy yy y, MMMM MMM MM M, dddd ddd dd d, HH H, hh h, mm m, ss s, f..fffffff, tt t;
-    // 'quoted' or "quoted" text and \x are literal, as is every other character. English names, invariant.
+    // Custom format letters: yyyy yy y, MMMM MMM MM M, dddd ddd dd d, HH H, hh h, mm m, ss s, f..fffffff, tt
+    // t; 'quoted' or "quoted" text and \x are literal, as is every other character. English names, invariant.
     std::string ToString(std::string_view format) const;
     std::string ToString() const { return ToString("yyyy-MM-dd HH:mm:ss"); }
 

@@ -9,8 +9,9 @@
 //     address of a destroyed one never matches an old delegate;
 //   - Function() delegates are equal only to copies of themselves (each call of Function() makes a new id);
 //   - two empty delegates are equal.
-// Lifetime: a delegate whose target (or Function owner) derives from Object holds its LifeToken and never runs once
-// the target is destroyed; calling it then does nothing and returns R{}. Non-Object targets must outlive it.
+// Lifetime: a delegate whose target (or Function owner) derives from Object holds its LifeToken and never
+// runs once the target is destroyed; calling it then does nothing and returns R{}. Non-Object targets must
+// outlive it.
 
 #include <atomic>
 #include <cstdint>
@@ -53,7 +54,9 @@ inline std::uint64_t NextFunctionDelegateId() {
 // Member function pointers are two words on the Itanium ABI (GCC, Clang); stored as bytes for comparison.
 struct MethodBytes {
     alignas(void*) unsigned char bytes[2 * sizeof(void*)] = {};
-    bool operator==(const MethodBytes& other) const { return std::memcmp(bytes, other.bytes, sizeof bytes) == 0; }
+    bool operator==(const MethodBytes& other) const {
+        return std::memcmp(bytes, other.bytes, sizeof bytes) == 0;
+    }
 };
 
 }  // namespace detail
@@ -69,17 +72,16 @@ public:
     Delegate() = default;
 
     template <class T, class C>
-        requires std::is_base_of_v<C, T>
-    Delegate(T* target, R (C::*method)(Args...)) {
+    requires std::is_base_of_v<C, T> Delegate(T* target, R (C::*method)(Args...)) {
         Bind<C>(static_cast<C*>(target), method);
     }
     template <class T, class C>
-        requires std::is_base_of_v<C, T>
-    Delegate(T* target, R (C::*method)(Args...) const) {
+    requires std::is_base_of_v<C, T> Delegate(T* target, R (C::*method)(Args...) const) {
         Bind<const C>(static_cast<const C*>(target), method);
     }
 
-    // A delegate around a plain function. With an owner it dies with the owner; it equals only its own copies.
+    // A delegate around a plain function. With an owner it dies with the owner; it equals only its own
+    // copies.
     static Delegate Function(FunctionType fn, const Object* owner = nullptr) {
         Delegate d;
         if (!fn) return d;
@@ -114,7 +116,8 @@ public:
         return target == other.target && token == other.token && sameType && method == other.method;
     }
 
-    // The whole target object (or the Function owner), null when unbound. For "remove everything of this target".
+    // The whole target object (or the Function owner), null when unbound. For "remove everything of this
+    // target".
     const void* Target() const { return target; }
 
 private:

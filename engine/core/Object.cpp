@@ -10,8 +10,12 @@ Object::Object()
     : token(std::make_shared<detail::LifeToken>()),
       instanceId(nextInstanceId.fetch_add(1, std::memory_order_relaxed)) {}
 
-Object::~Object() { MarkDestroyed(); }
+Object::~Object() {
+    MarkDestroyed();
+}
 
-void Object::MarkDestroyed() { token->alive.store(false, std::memory_order_release); }
+void Object::MarkDestroyed() {
+    token->alive.store(false, std::memory_order_release);
+}
 
 }  // namespace engine

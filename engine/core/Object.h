@@ -1,6 +1,7 @@
 #pragma once
 // Base of everything a Ref or a Delegate can watch (GameObject, Component). The scene owns the objects;
-// Refs and Delegates share the object's LifeToken and read it as dead once MarkDestroyed or the destructor ran.
+// Refs and Delegates share the object's LifeToken and read it as dead once MarkDestroyed or the destructor
+// ran.
 
 #include <atomic>
 #include <memory>

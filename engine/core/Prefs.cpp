@@ -40,7 +40,8 @@ PrefsState& Shared() {
     return *state;
 }
 
-// Reads a JSON object of key -> integer (32-bit), float or string. Anything else is a reason to set aside the file.
+// Reads a JSON object of key -> integer (32-bit), float or string. Anything else is a reason to set aside the
+// file.
 std::optional<Store> ParseStore(const std::string& text, std::string& reason) {
     auto json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded()) {
@@ -77,7 +78,8 @@ std::optional<Store> ParseStore(const std::string& text, std::string& reason) {
         } else if (value.is_string()) {
             store.emplace(key, value.get<std::string>());
         } else {
-            reason = "key '" + key + "' holds " + std::string(value.type_name()) + ", not a number or a string";
+            reason =
+                "key '" + key + "' holds " + std::string(value.type_name()) + ", not a number or a string";
             return std::nullopt;
         }
     }
@@ -122,12 +124,13 @@ void SetAside(const fs::path& file, const std::string& reason) {
     std::error_code ec;
     fs::rename(file, aside, ec);
     if (ec) {
-        Console::Warning("Prefs: " + file.string() + " is damaged (" + reason + ") and could not be moved aside (" +
-                         ec.message() + "); starting from defaults, the next Save replaces it");
+        Console::Warning("Prefs: " + file.string() + " is damaged (" + reason +
+                         ") and could not be moved aside (" + ec.message() +
+                         "); starting from defaults, the next Save replaces it");
         return;
     }
-    Console::Warning("Prefs: " + file.string() + " is damaged (" + reason + "); moved aside to " + aside.string() +
-                     "; starting from defaults");
+    Console::Warning("Prefs: " + file.string() + " is damaged (" + reason + "); moved aside to " +
+                     aside.string() + "; starting from defaults");
 }
 
 bool WriteAll(int fd, const std::string& data) {
@@ -200,25 +203,34 @@ std::filesystem::path Prefs::Folder() {
     return state.folder;
 }
 
-int Prefs::GetInt(std::string_view key, int defaultValue) { return GetAs<int>(key, defaultValue); }
+int Prefs::GetInt(std::string_view key, int defaultValue) {
+    return GetAs<int>(key, defaultValue);
+}
 
-float Prefs::GetFloat(std::string_view key, float defaultValue) { return GetAs<float>(key, defaultValue); }
+float Prefs::GetFloat(std::string_view key, float defaultValue) {
+    return GetAs<float>(key, defaultValue);
+}
 
 std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) {
     return GetAs<std::string>(key, std::string(defaultValue));
 }
 
-void Prefs::SetInt(std::string_view key, int value) { Put(key, value); }
+void Prefs::SetInt(std::string_view key, int value) {
+    Put(key, value);
+}
 
 void Prefs::SetFloat(std::string_view key, float value) {
     if (!std::isfinite(value)) {
-        Console::Warning("Prefs.SetFloat('" + std::string(key) + "'): NaN and infinities cannot be stored; the key keeps its value");
+        Console::Warning("Prefs.SetFloat('" + std::string(key) +
+                         "'): NaN and infinities cannot be stored; the key keeps its value");
         return;
     }
     Put(key, value);
 }
 
-void Prefs::SetString(std::string_view key, std::string_view value) { Put(key, std::string(value)); }
+void Prefs::SetString(std::string_view key, std::string_view value) {
+    Put(key, std::string(value));
+}
 
 bool Prefs::HasKey(std::string_view key) {
     auto& state = Shared();

@@ -12,8 +12,8 @@ namespace engine {
 struct Prefs {
     static constexpr const char* FileName = "prefs.json";
 
-    // Forgets what is in memory and reads folder/"prefs.json". A missing file is an empty store; a damaged one
-    // is moved aside (one warning names where) and the store starts empty. Never throws.
+    // Forgets what is in memory and reads folder/"prefs.json". A missing file is an empty store; a damaged
+    // one is moved aside (one warning names where) and the store starts empty. Never throws.
     static void Open(const std::filesystem::path& folder);
     static std::filesystem::path Folder();  // empty before Open
 
@@ -21,7 +21,8 @@ struct Prefs {
     static int GetInt(std::string_view key, int defaultValue = 0);
     static float GetFloat(std::string_view key, float defaultValue = 0.0f);
     static std::string GetString(std::string_view key, std::string_view defaultValue = {});
-    // A Set replaces the key's value and its type. SetFloat refuses NaN and infinities (JSON has none) with a warning.
+    // A Set replaces the key's value and its type. SetFloat refuses NaN and infinities (JSON has none) with a
+    // warning.
     static void SetInt(std::string_view key, int value);
     static void SetFloat(std::string_view key, float value);
     static void SetString(std::string_view key, std::string_view value);
@@ -29,9 +30,9 @@ struct Prefs {
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
 
-    // Writes the store atomically: a temporary file in the same folder, flushed and fsynced, then renamed over
-    // "prefs.json". A crash at any point leaves the old file or the new one, whole. False (and a warning) when
-    // there is no folder or the write fails; the store in memory is kept either way.
+    // Writes the store atomically: a temporary file in the same folder, flushed and fsynced, then renamed
+    // over "prefs.json". A crash at any point leaves the old file or the new one, whole. False (and a
+    // warning) when there is no folder or the write fails; the store in memory is kept either way.
     static bool Save();
 
     // Tests only: called inside Save after the temporary file is flushed and before the rename.

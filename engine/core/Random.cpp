@@ -39,6 +39,8 @@ float Random::Range(float lo, float hi) {
     return t == 1.0f ? hi : result;
 }
 
-void Random::InitState(std::uint32_t seed) { Generator().seed(seed); }
+void Random::InitState(std::uint32_t seed) {
+    Generator().seed(seed);
+}
 
 }  // namespace engine

@@ -16,13 +16,14 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) : target(target) {
-        static_assert(std::is_base_of_v<Object, std::remove_cv_t<T>>, "Ref<T> needs T derived from engine::Object");
+        static_assert(std::is_base_of_v<Object, std::remove_cv_t<T>>,
+                      "Ref<T> needs T derived from engine::Object");
         if (target) token = target->Token();
     }
     // Ref<Derived> converts to Ref<Base>.
     template <class U>
-        requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>)
-    Ref(const Ref<U>& other) : target(other.Get()) {
+    requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>) Ref(const Ref<U>& other)
+        : target(other.Get()) {
         if (target) token = target->Token();
     }
 
@@ -30,7 +31,8 @@ public:
     explicit operator bool() const { return Get() != nullptr; }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
-    // Two Refs are equal when they read the same: the same live target, or both null (a destroyed target reads null).
+    // Two Refs are equal when they read the same: the same live target, or both null (a destroyed target
+    // reads null).
     bool operator==(const Ref& other) const { return Get() == other.Get(); }
     bool operator==(const T* other) const { return Get() == other; }
     void Reset() {

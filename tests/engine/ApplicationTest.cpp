@@ -156,7 +156,8 @@ TEST_F(ApplicationSettings, OpenUrlWithADisplayHandsTheAddressToXdgOpenAsOneArgu
     Application::isHeadless = false;
 
     const std::string url = "https://example.com/?q=a b&x=$(touch " + (folder / "pwned").string() + ");y='1'";
-    const std::string safeUrl = "https://example.com/?q=a%20b&x=$(touch%20" + (folder / "pwned").string() + ");y='1'";
+    const std::string safeUrl =
+        "https://example.com/?q=a%20b&x=$(touch%20" + (folder / "pwned").string() + ");y='1'";
     Application::OpenURL(url);  // has a space: refused
     Application::OpenURL(safeUrl);
     EXPECT_EQ(Application::WaitForOpeners(), 1);

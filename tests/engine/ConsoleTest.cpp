@@ -68,7 +68,8 @@ TEST(Console, MainThreadQueueIsCappedAndReportsTheLoss) {
     bool echo = Console::IsEchoing();
     Console::SetEcho(false);
     const int extra = 10;
-    for (int i = 0; i < static_cast<int>(Console::MainThreadQueueCap) + extra; ++i) Console::Log(std::to_string(i));
+    for (int i = 0; i < static_cast<int>(Console::MainThreadQueueCap) + extra; ++i)
+        Console::Log(std::to_string(i));
     Console::SetEcho(echo);
     Console::DispatchMainThread();
     Console::Unsubscribe(id);

@@ -265,8 +265,10 @@ TEST(DateTime, SystemClockFollowsTheMachineZoneWithDaylightSaving) {
     EXPECT_EQ(system.LocalOffset(DateTime(2026, 1, 15, 12, 0, 0).Ticks()), TimeSpan(1, 0, 0));
     EXPECT_EQ(system.LocalOffset(DateTime(2026, 7, 15, 12, 0, 0).Ticks()), TimeSpan(2, 0, 0));
     Clock::Set(std::make_shared<engine::SystemClock>());
-    EXPECT_EQ(DateTime(2026, 7, 15, 12, 0, 0, DateTimeKind::Local).ToUniversalTime(), DateTime(2026, 7, 15, 10, 0, 0));
-    EXPECT_EQ(DateTime(2026, 1, 15, 12, 0, 0, DateTimeKind::Utc).ToLocalTime(), DateTime(2026, 1, 15, 13, 0, 0));
+    EXPECT_EQ(DateTime(2026, 7, 15, 12, 0, 0, DateTimeKind::Local).ToUniversalTime(),
+              DateTime(2026, 7, 15, 10, 0, 0));
+    EXPECT_EQ(DateTime(2026, 1, 15, 12, 0, 0, DateTimeKind::Utc).ToLocalTime(),
+              DateTime(2026, 1, 15, 13, 0, 0));
     Clock::Reset();
     if (old)
         setenv("TZ", saved.c_str(), 1);

@@ -99,7 +99,8 @@ TEST_F(PrefsFolder, SaveAndOpenRoundTripEveryValue) {
     Prefs::SetString(odd, "odd key");
     ASSERT_TRUE(Prefs::Save());
     EXPECT_FALSE(fs::exists(folder / "prefs.json.tmp"));
-    EXPECT_EQ(fs::status(File()).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(File()).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
 
     Prefs::DeleteAll();
     Prefs::Open(folder);
@@ -119,7 +120,8 @@ TEST_F(PrefsFolder, SaveAndOpenRoundTripEveryValue) {
 }
 
 TEST_F(PrefsFolder, TextThatIsNotUtf8StillSavesAsValidJson) {
-    Prefs::SetString("bad", std::string("a\xff\xfe" "b"));
+    Prefs::SetString("bad", std::string("a\xff\xfe"
+                                        "b"));
     ASSERT_TRUE(Prefs::Save());
     ConsoleCapture capture;
     Prefs::Open(folder);
