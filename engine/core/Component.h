@@ -63,6 +63,7 @@ public:
 private:
     friend class GameObject;
     friend struct detail::SceneAccess;
+    void Kill() { MarkDestroyed(); }
 
     GameObject* owner = nullptr;
     std::uint8_t callbacks = 0;      // detail::CallbackBit of the overridden per-frame methods

@@ -11,6 +11,9 @@
 namespace engine {
 
 class GameObject;
+namespace detail {
+struct SceneAccess;
+}
 
 class Transform final : public Object {
 public:
@@ -51,6 +54,7 @@ public:
 
 private:
     friend class GameObject;
+    friend struct detail::SceneAccess;
     explicit Transform(GameObject& owner) : owner(owner) {}
     void Kill() { MarkDestroyed(); }
 

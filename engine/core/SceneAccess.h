@@ -1,0 +1,82 @@
+#pragma once
+// Engine-internal: the world of objects (roots, graveyard, pending starts and destroys, the per-frame call lists)
+// and the lifecycle steps that GameObject, Component, Instantiate, SceneManager and the frame loop share.
+// Main thread only. The orders it implements are written in engine/README.md ("Lifecycle", "Destroying").
+
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+namespace engine::detail {
+
+// Counts the callbacks and walks in progress. Destroyed objects are only freed when none is (their memory stays
+// valid for a caller up the stack, while their Refs already read null).
+struct CallbackScope {
+    CallbackScope();
+    ~CallbackScope();
+    CallbackScope(const CallbackScope&) = delete;
+    CallbackScope& operator=(const CallbackScope&) = delete;
+};
+
+struct SceneAccess {
+    // ---- objects ----
+    static GameObject& NewObject(std::string name, GameObject* parent, bool building);
+    static std::vector<std::unique_ptr<GameObject>>& Roots();
+    // The owning list of object: its parent's children, or the roots.
+    static std::vector<std::unique_ptr<GameObject>>& Siblings(GameObject& object);
+    static bool IsBuilding(const GameObject& object) { return object.building; }
+    static bool IsDestroying(const GameObject& object) { return object.destroying; }
+    static std::uint8_t CallbackMask(const Component& component) { return component.callbacks; }
+    static void SetBuilding(GameObject& root, bool building);  // the subtree
+    static void SetPersistent(GameObject& root, bool persistent) { root.persistent = persistent; }
+    // Moves object out of its parent (or the roots) and hands over its ownership.
+    static std::unique_ptr<GameObject> Detach(GameObject& object);
+    static void AttachAsRoot(std::unique_ptr<GameObject> object);
+    static void RecomputeActive(GameObject& object);  // activeInHierarchy of the subtree from its parent
+    static std::vector<Component*> ComponentsOf(const GameObject& object);
+    static void Collect(GameObject& root, std::vector<GameObject*>& out);  // pre-order, root included
+
+    // ---- lifecycle ----
+    // Brings one component's callbacks in line with its state: Awake once its object is active in the hierarchy,
+    // OnEnable/OnDisable as it becomes active-and-enabled or stops being so (stopping its routines).
+    static void Reconcile(Component& component);
+    static void KillComponent(Component& component) { component.Kill(); }
+    static void ReconcileSubtree(GameObject& root);  // pre-order, on a snapshot
+    static void DestroyNow(GameObject& object);
+    static void DestroyNow(Component& component);
+    static void QueueDestroy(Object& target, double dueTime);  // dueTime in Time::time; 0 = this frame
+    static void FlushDestroys();                                // end of frame: due destroys, in queue order
+    static void FreeGraveyard();                                // frees destroyed objects when no walk is running
+    static void DestroyAll();                                   // every root, persistent ones too
+    static bool InCallback();
+
+    // ---- per-frame calls ----
+    static void BeginFrame();  // takes the Starts queued before this frame
+    static void RunStarts();
+    static void RunPerFrame(CallbackBit which);  // Update, LateUpdate or FixedUpdate in hierarchy order
+    static void StructureChanged();               // the cached call lists need a rebuild
+
+    // ---- routines bookkeeping ----
+    static int& RoutineCount(Component& component) { return component.routineCount; }
+
+    // Runs fn as a callback of component: counted in the callback depth, an exception logged with its name.
+    template <class Fn> static void Guarded(Component& component, const char* callback, Fn&& fn) {
+        CallbackScope scope;
+        try {
+            fn();
+        } catch (const std::exception& e) {
+            ReportException(component, callback, e.what());
+        } catch (...) {
+            ReportException(component, callback, "unknown exception");
+        }
+    }
+    static void ReportException(Component& component, const char* callback, std::string_view what);
+};
+
+}  // namespace engine::detail
