@@ -44,13 +44,16 @@ TEST(Ref, ReadsNullAfterMarkDestroyed) {
     EXPECT_FALSE(ref);
 }
 
+// Out of line, so the compiler does not flag the Refs' reads after the delete it would otherwise see inlined.
+[[gnu::noinline]] void DeleteProbe(std::unique_ptr<DerivedProbe>& probe) { probe.reset(); }
+
 TEST(Ref, ReadsNullAfterTargetIsDeleted) {
     auto probe = std::make_unique<DerivedProbe>();
     engine::Ref<DerivedProbe> derived(probe.get());
     engine::Ref<Probe> base = derived;
     const engine::Ref<Probe> copy = base;
     ASSERT_TRUE(copy);
-    probe.reset();
+    DeleteProbe(probe);
     EXPECT_FALSE(derived);
     EXPECT_FALSE(base);
     EXPECT_EQ(copy.Get(), nullptr);
