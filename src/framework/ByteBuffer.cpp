@@ -161,6 +161,11 @@ std::vector<std::uint8_t> ByteBuffer::ReadAllBytes() {
     return ReadBlock(length > 4 ? static_cast<std::size_t>(length - 4) : 0);
 }
 
+std::vector<std::uint8_t> ByteBuffer::ReadRaw(std::size_t count) {
+    if (!Take(count, "ReadRaw")) return {};
+    return ReadBlock(count);
+}
+
 std::vector<std::uint8_t> ByteBuffer::ToBytes() const { return bytes; }
 
 void ByteBuffer::Close() {

@@ -41,6 +41,7 @@ public:
     std::string ReadString();  // invalid UTF-8 comes back with U+FFFD in its place
     std::vector<std::uint8_t> ReadBytes();
     std::vector<std::uint8_t> ReadAllBytes();  // the next dataLength - 4 bytes, fewer where the data ends
+    std::vector<std::uint8_t> ReadRaw(std::size_t count);  // exactly count bytes, or none and Failed()
 
     std::vector<std::uint8_t> ToBytes() const;  // everything written so far
     void Flush() {}                             // writes go straight to memory

@@ -1,0 +1,351 @@
+#include "framework/AccountDataManager.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "engine/core/DateTime.h"
+#include "framework/ByteBuffer.h"
+#include "framework/Util.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct StoreState {
+    std::optional<std::string> nowUserId;
+    std::string datafileName{AccountDataManager::DefaultFileName};
+    std::string dataFilePath;
+    std::optional<AccountDataManager::DataMap> dataCache;  // none while closed
+    bool inited = false;
+};
+
+StoreState& State() {
+    static StoreState state;
+    return state;
+}
+
+std::int64_t NowTicks() { return engine::DateTime::Now().Ticks(); }
+
+bool ReadFile(const std::string& path, std::vector<std::uint8_t>& out, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot open " + path;
+        return false;
+    }
+    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        error = "cannot read " + path;
+        return false;
+    }
+    return true;
+}
+
+// Writes beside the target, syncs, and renames over it: the target is the old file or the whole new one.
+bool ReplaceFile(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string& error) {
+    std::error_code ec;
+    fs::create_directories(fs::path(path).parent_path(), ec);
+    const std::string temp = path + ".tmp";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        error = "cannot create " + temp + ": " + std::strerror(errno);
+        return false;
+    }
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    const bool written = done == bytes.size() && ::fsync(fd) == 0;
+    const int writeErrno = errno;
+    if (::close(fd) != 0 || !written) {
+        error = "cannot write " + temp + ": " + std::strerror(writeErrno);
+        fs::remove(temp, ec);
+        return false;
+    }
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        error = "cannot replace " + path + ": " + std::strerror(errno);
+        fs::remove(temp, ec);
+        return false;
+    }
+    return true;
+}
+
+// "<file>.damaged", or "<file>.damaged.N" when earlier ones are kept.
+std::string FreeDamagedName(const std::string& file) {
+    std::string candidate = file + ".damaged";
+    std::error_code ec;
+    for (int n = 1; fs::exists(candidate, ec) && n < 1000; ++n) candidate = file + ".damaged." + std::to_string(n);
+    return candidate;
+}
+
+void NotInit() { Util::LogException("AccountDataManager not init"); }
+
+bool TooLong(std::string_view key, std::size_t size) {
+    if (size <= ByteBuffer::MaxBlockLength) return false;
+    Util::LogError("AccountDataManager: refused a key or value of " + std::to_string(size) + " bytes under '" +
+                   std::string(key.substr(0, 40)) + "': the file holds at most 65535 bytes in each");
+    return true;
+}
+
+}  // namespace
+
+void AccountDataManager::Init(std::string_view userId, std::string_view fileName) {
+    StoreState& s = State();
+    if (s.inited) return;
+    s.nowUserId = std::string(userId);
+    if (!fileName.empty()) s.datafileName = std::string(fileName);
+    s.dataFilePath = fileDir() + s.datafileName;
+
+    std::error_code ec;
+    fs::create_directories(fileDir(), ec);
+    if (!fs::exists(s.dataFilePath, ec)) std::ofstream(s.dataFilePath, std::ios::binary).flush();
+
+    DataMap map;
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    if (!ReadFile(s.dataFilePath, bytes, error)) {
+        Util::LogError("AccountDataManager: " + error + "; the store opens empty");
+    } else if (!bytes.empty()) {
+        if (auto read = ReadDataCache(bytes, error)) {
+            map = std::move(*read);
+        } else {
+            // Keep the damaged file for inspection; start-up goes on with an empty store.
+            const std::string aside = FreeDamagedName(s.dataFilePath);
+            fs::rename(s.dataFilePath, aside, ec);
+            Util::LogError("AccountDataManager: " + s.dataFilePath + " is damaged (" + error + "); moved to " +
+                           aside + ", the store opens empty");
+        }
+    }
+    s.dataCache = std::move(map);
+    s.inited = true;
+}
+
+bool AccountDataManager::isInit() { return State().inited; }
+
+std::string AccountDataManager::accountDataDir() { return Util::DataDir() + "AccountData/"; }
+
+std::string AccountDataManager::fileDir() { return accountDataDir() + State().nowUserId.value_or("") + "/"; }
+
+const std::string& AccountDataManager::dataFilePath() { return State().dataFilePath; }
+
+const AccountDataManager::DataMap* AccountDataManager::Items() {
+    const StoreState& s = State();
+    return s.inited && s.dataCache ? &*s.dataCache : nullptr;
+}
+
+const AccountDataManager::DataItem* AccountDataManager::Find(std::string_view key) {
+    const StoreState& s = State();
+    if (!s.inited || !s.dataCache) return nullptr;
+    auto it = s.dataCache->find(key);
+    return it == s.dataCache->end() ? nullptr : &it->second;
+}
+
+AccountDataManager::DataItem* AccountDataManager::Store(std::string_view key, SerializeValue value) {
+    if (key.empty() || TooLong(key, key.size())) return nullptr;
+    StoreState& s = State();
+    if (!s.inited || !s.dataCache) {
+        NotInit();
+        return nullptr;
+    }
+    const SerializeDataType type = SerializeDataTools::TypeOf(value);
+    auto it = s.dataCache->find(key);
+    if (it == s.dataCache->end()) {
+        DataItem item{std::string(key), type, std::move(value), true, NowTicks()};
+        it = s.dataCache->emplace(item.key, std::move(item)).first;
+    } else {
+        it->second.data = std::move(value);
+        // The first kind would make the value unsaveable; take the new one. The creation time stays.
+        if (type != SerializeDataType::None) it->second.type = type;
+    }
+    return &it->second;
+}
+
+void AccountDataManager::SetLong(std::string_view key, std::int64_t value, bool isSave) {
+    if (Store(key, value) && isSave) SaveData();
+}
+
+void AccountDataManager::SetDouble(std::string_view key, double value, bool isSave) {
+    if (Store(key, value) && isSave) SaveData();
+}
+
+void AccountDataManager::SetString(std::string_view key, std::string_view value, bool isSave) {
+    if (!key.empty() && TooLong(key, value.size())) return;
+    DataItem* item = Store(key, std::string(value));
+    if (!item) return;
+    item->isAble = !value.empty();
+    if (isSave) SaveData();
+}
+
+void AccountDataManager::SetBytes(std::string_view key, std::optional<std::vector<std::uint8_t>> value, bool isSave) {
+    if (!key.empty() && value && TooLong(key, value->size())) return;
+    const bool given = value.has_value();
+    DataItem* item = given ? Store(key, std::move(*value)) : Store(key, SerializeValue{});
+    if (!item) return;
+    if (!given) item->type = SerializeDataType::Bytes;
+    item->isAble = given;
+    if (isSave) SaveData();
+}
+
+std::int64_t AccountDataManager::GetLong(std::string_view key, std::int64_t defaultValue) {
+    const DataItem* item = Find(key);
+    if (!item) return defaultValue;
+    if (auto v = std::get_if<std::int64_t>(&item->data)) return *v;
+    Util::LogWarning("AccountDataManager.GetLong: '" + std::string(key) + "' holds another kind of value");
+    return defaultValue;
+}
+
+std::int32_t AccountDataManager::GetInt(std::string_view key, std::int32_t defaultValue) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(GetLong(key, defaultValue)));
+}
+
+double AccountDataManager::GetDouble(std::string_view key, double defaultValue) {
+    const DataItem* item = Find(key);
+    if (!item) return defaultValue;
+    if (auto v = std::get_if<double>(&item->data)) return *v;
+    Util::LogWarning("AccountDataManager.GetDouble: '" + std::string(key) + "' holds another kind of value");
+    return defaultValue;
+}
+
+float AccountDataManager::GetFloat(std::string_view key, float defaultValue) {
+    return static_cast<float>(GetDouble(key, defaultValue));
+}
+
+std::optional<std::string> AccountDataManager::GetString(std::string_view key, std::optional<std::string> defaultValue) {
+    const DataItem* item = Find(key);
+    if (!item) return defaultValue;
+    if (auto v = std::get_if<std::string>(&item->data)) return *v;
+    return std::nullopt;
+}
+
+std::optional<std::vector<std::uint8_t>> AccountDataManager::GetBytes(
+    std::string_view key, std::optional<std::vector<std::uint8_t>> defaultValue) {
+    const DataItem* item = Find(key);
+    if (!item) return defaultValue;
+    if (auto v = std::get_if<std::vector<std::uint8_t>>(&item->data)) return *v;
+    return std::nullopt;
+}
+
+bool AccountDataManager::HasKey(std::string_view key) { return Find(key) != nullptr; }
+
+bool AccountDataManager::CheckIsOutTime(std::string_view key, double seconds, bool isOutTimeDelete, bool isSave) {
+    const DataItem* item = Find(key);
+    if (!item) return true;
+    const double elapsed = static_cast<double>(NowTicks() - item->addTime);
+    if (!(elapsed > seconds * 10'000'000.0)) return false;
+    if (isOutTimeDelete) {
+        State().dataCache->erase(State().dataCache->find(key));
+        if (isSave) SaveData();
+    }
+    return true;
+}
+
+bool AccountDataManager::SaveData() {
+    StoreState& s = State();
+    if (!s.inited || !s.dataCache) return false;
+    std::optional<std::vector<std::uint8_t>> bytes = SaveDataCache(&*s.dataCache);
+    if (!bytes) {
+        Util::LogError("AccountDataManager: the store could not be encoded; " + s.dataFilePath + " is unchanged");
+        return false;
+    }
+    std::string error;
+    if (!ReplaceFile(s.dataFilePath, *bytes, error)) {
+        Util::LogError("AccountDataManager: " + error);
+        return false;
+    }
+    return true;
+}
+
+void AccountDataManager::DeleteKey(std::string_view key, bool isSave) {
+    StoreState& s = State();
+    if (!s.inited || !s.dataCache || s.dataCache->empty()) return;
+    if (auto it = s.dataCache->find(key); it != s.dataCache->end()) s.dataCache->erase(it);
+    if (isSave) SaveData();
+}
+
+void AccountDataManager::DeleteAll() {
+    StoreState& s = State();
+    std::error_code ec;
+    if (!s.inited) {
+        if (!s.dataFilePath.empty()) fs::remove(s.dataFilePath, ec);
+        return;
+    }
+    if (!s.dataCache || s.dataCache->empty()) return;
+    s.dataCache->clear();
+    fs::remove(s.dataFilePath, ec);
+    s.inited = false;
+    s.dataCache.reset();
+    Init(s.nowUserId.value_or(""));
+}
+
+void AccountDataManager::Clearn() {
+    std::error_code ec;
+    fs::remove_all(accountDataDir(), ec);
+    fs::create_directories(accountDataDir(), ec);
+    // An open store keeps saving into its user's folder.
+    if (State().inited) fs::create_directories(fileDir(), ec);
+}
+
+void AccountDataManager::Close(bool isSaveData) {
+    StoreState& s = State();
+    if (!s.inited) return;
+    if (isSaveData) SaveData();
+    s.dataCache.reset();
+    s.inited = false;
+}
+
+std::optional<AccountDataManager::DataMap> AccountDataManager::ReadDataCache(std::span<const std::uint8_t> bytes,
+                                                                             std::string& error) {
+    if (bytes.empty()) return std::nullopt;
+    ByteBuffer buffer(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+    const std::int32_t count = buffer.ReadInt();
+    // Each item takes at least 11 bytes (key count, type, addTime): a larger count cannot be right.
+    if (buffer.Failed() || count < 0 || static_cast<std::size_t>(count) > buffer.Remaining() / 11) {
+        error = "the item count " + std::to_string(count) + " does not fit the file";
+        return std::nullopt;
+    }
+    DataMap map;
+    for (std::int32_t i = 0; i < count; ++i) {
+        DataItem item;
+        item.key = buffer.ReadString();
+        item.type = static_cast<SerializeDataType>(buffer.ReadByte());
+        item.data = SerializeDataTools::ReadDataByType(item.type, &buffer);
+        item.addTime = buffer.ReadLong();
+        item.isAble = true;
+        if (buffer.Failed()) {
+            error = "item " + std::to_string(i + 1) + " of " + std::to_string(count) + " is cut short";
+            return std::nullopt;
+        }
+        if (map.contains(item.key)) {
+            error = "the key '" + item.key + "' appears twice";
+            return std::nullopt;
+        }
+        std::string key = item.key;
+        map.emplace(std::move(key), std::move(item));
+    }
+    return map;
+}
+
+std::optional<std::vector<std::uint8_t>> AccountDataManager::SaveDataCache(const DataMap* map) {
+    if (!map) return std::nullopt;
+    std::int32_t count = 0;
+    for (const auto& [key, item] : *map) count += item.isAble ? 1 : 0;
+    ByteBuffer buffer;
+    buffer.WriteInt(count);
+    for (const auto& [key, item] : *map) {
+        if (!item.isAble) continue;
+        buffer.WriteString(item.key);
+        buffer.WriteByte(static_cast<std::uint8_t>(item.type));
+        if (!SerializeDataTools::WriteDataByType(&buffer, item.type, item.data)) return std::nullopt;
+        buffer.WriteLong(item.addTime);
+    }
+    if (buffer.Failed()) return std::nullopt;
+    return buffer.ToBytes();
+}

@@ -1,0 +1,240 @@
+#include "framework/Util.h"
+
+#include <cxxabi.h>
+#include <openssl/evp.h>
+
+#include <atomic>
+#include <cctype>
+#include <cfenv>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <limits>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <typeinfo>
+
+#include "engine/core/Application.h"
+#include "engine/core/Console.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "framework/AppConst.h"
+
+namespace {
+
+std::string Lower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+    return text;
+}
+
+// Round half to even, as the standard conversions do.
+double RoundEven(double value) {
+    const int mode = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    const double r = std::nearbyint(value);
+    std::fesetround(mode);
+    return r;
+}
+
+template <class I>
+I ToInteger(double value, const char* what) {
+    const double r = RoundEven(value);
+    if (!(r >= static_cast<double>(std::numeric_limits<I>::min()) &&
+          r <= static_cast<double>(std::numeric_limits<I>::max()))) {
+        Util::LogWarning(std::string("Util.") + what + ": " + std::to_string(value) + " does not fit; 0 given");
+        return 0;
+    }
+    return static_cast<I>(r);
+}
+
+template <class I>
+I ParseInteger(std::string_view text, const char* what) {
+    const std::string_view t = Trim(text);
+    I value = 0;
+    const char* first = t.data();
+    if (!t.empty() && *first == '+') ++first;
+    auto [end, ec] = std::from_chars(first, t.data() + t.size(), value);
+    if (t.empty() || ec != std::errc() || end != t.data() + t.size()) {
+        Util::LogWarning(std::string("Util.") + what + ": '" + std::string(text) + "' is not a number; 0 given");
+        return 0;
+    }
+    return value;
+}
+
+std::string Hex(const unsigned char* digest, unsigned int length) {
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(length * 2);
+    for (unsigned int i = 0; i < length; ++i) {
+        out.push_back(digits[digest[i] >> 4]);
+        out.push_back(digits[digest[i] & 0xF]);
+    }
+    return out;
+}
+
+std::string Md5(const void* data, std::size_t size) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (EVP_Digest(data, size, digest, &length, EVP_md5(), nullptr) != 1) return {};
+    return Hex(digest, length);
+}
+
+}  // namespace
+
+// ---- console ----
+
+void Util::Log(std::string_view text) {
+    if (AppConst::IsOpenLog) engine::Console::Log(text);
+}
+
+void Util::LogWarning(std::string_view text) {
+    if (AppConst::IsOpenLog) engine::Console::Warning(text);
+}
+
+void Util::LogError(std::string_view text) {
+    if (AppConst::IsOpenLog) engine::Console::Error(text);
+}
+
+void Util::LogException(std::string_view text) { engine::Console::Warning(text); }
+
+void Util::LogException(const std::exception& e) { engine::Console::Warning(ExceptionText(e)); }
+
+std::string Util::ExceptionText(const std::exception& e) {
+    const char* mangled = typeid(e).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                     std::free);
+    return std::string(status == 0 && demangled ? demangled.get() : mangled) + ": " + e.what();
+}
+
+// ---- folders ----
+
+std::string Util::persistentDataPath() {
+    std::string base = engine::Application::persistentDataPath;
+    if (!base.empty() && base.back() != '/') base += '/';
+    if (!engine::Application::IsMobilePlatform()) base += DevelopFolder;
+    return base + Lower(AppConst::AppName) + "/";
+}
+
+std::string Util::streamingAssetsPath() {
+    std::string root = engine::Resources::Root().string();
+    if (!root.empty() && root.back() == '/') root.pop_back();
+    return root + "/";
+}
+
+// ---- conversions, time, random ----
+
+std::int32_t Util::Int(std::string_view text) { return ParseInteger<std::int32_t>(text, "Int"); }
+std::int32_t Util::Int(double value) { return ToInteger<std::int32_t>(value, "Int"); }
+std::int64_t Util::Long(std::string_view text) { return ParseInteger<std::int64_t>(text, "Long"); }
+std::int64_t Util::Long(double value) { return ToInteger<std::int64_t>(value, "Long"); }
+
+float Util::Float(double value) { return static_cast<float>(RoundEven(value * 100.0) / 100.0); }
+
+float Util::Float(std::string_view text) {
+    const std::string t(Trim(text));
+    char* end = nullptr;
+    const double value = t.empty() ? 0.0 : std::strtod(t.c_str(), &end);
+    if (t.empty() || end != t.c_str() + t.size()) {
+        LogWarning("Util.Float: '" + std::string(text) + "' is not a number; 0 given");
+        return 0.0f;
+    }
+    return Float(value);
+}
+
+int Util::Random(int min, int max) { return engine::Random::Range(min, max); }
+
+float Util::Random(float min, float max) { return engine::Random::Range(min, max); }
+
+float Util::randomValue() {
+    static std::atomic<std::uint32_t> calls{0};
+    const auto ticks = static_cast<std::uint64_t>(engine::DateTime::Now().Ticks());
+    const std::uint32_t seed = static_cast<std::uint32_t>(ticks) ^ (calls.fetch_add(1) * 0x9E3779B9u);
+    std::mt19937 generator(seed);
+    return static_cast<float>(std::uniform_int_distribution<int>(0, 9999)(generator)) / 10000.0f;
+}
+
+std::string Util::Uid(std::string_view uid) {
+    const std::size_t at = uid.rfind('_');
+    return std::string(at == std::string_view::npos ? uid : uid.substr(at + 1));
+}
+
+std::int64_t Util::GetTime() { return engine::DateTime::UtcNow().ToUnixMilliseconds(); }
+
+// ---- digests and files ----
+
+std::string Util::MD5Bytes(std::span<const std::uint8_t> data) { return Md5(data.data(), data.size()); }
+
+std::string Util::Md5String(std::string_view source) { return Md5(source.data(), source.size()); }
+
+std::optional<std::string> Util::md5file(const std::string& file) {
+    std::optional<std::string> text = GetFileText(file);
+    if (!text) {
+        LogError("md5file() fail, error:cannot read " + file);
+        return std::nullopt;
+    }
+    return Md5(text->data(), text->size());
+}
+
+std::string Util::GetFilePathToWWWPath(std::string_view path) {
+    if (path.find("file://") != std::string_view::npos) return std::string(path);
+    return "file:///" + std::string(path);
+}
+
+std::optional<std::string> Util::GetFileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return text.str();
+}
+
+// ---- platform ----
+
+bool Util::NetAvailable() {
+    return engine::Application::internetReachability != engine::NetworkReachability::NotReachable;
+}
+
+bool Util::IsWifi() {
+    return engine::Application::internetReachability == engine::NetworkReachability::ViaLocalArea;
+}
+
+// ---- scene objects ----
+
+engine::GameObject* Util::Child(const engine::GameObject* obj, std::string_view subnode) {
+    if (!obj) return nullptr;
+    engine::Transform* child = obj->transform().Find(subnode);
+    return child ? &child->gameObject() : nullptr;
+}
+
+engine::GameObject* Util::Child(const engine::Transform* obj, std::string_view subnode) {
+    return obj ? Child(&obj->gameObject(), subnode) : nullptr;
+}
+
+engine::GameObject* Util::Peer(const engine::GameObject* obj, std::string_view subnode) {
+    if (!obj || !obj->parent()) return nullptr;
+    return Child(obj->parent(), subnode);
+}
+
+engine::GameObject* Util::Peer(const engine::Transform* obj, std::string_view subnode) {
+    return obj ? Peer(&obj->gameObject(), subnode) : nullptr;
+}
+
+void Util::ClearChild(engine::Transform* transform) {
+    if (!transform) return;
+    for (int i = transform->childCount() - 1; i >= 0; --i)
+        if (engine::Transform* child = transform->GetChild(i)) engine::Destroy(&child->gameObject());
+}
+
+void Util::ClearMemory() { engine::Resources::UnloadUnused(); }

@@ -1,0 +1,246 @@
+#include "framework/AccountDataManager.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/Console.h"
+#include "engine/core/DateTime.h"
+#include "framework/ByteBuffer.h"
+#include "framework/Util.h"
+#include "StorageSandbox.h"
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+
+namespace {
+
+class AccountDataTest : public ::testing::Test {
+protected:
+    void SetUp() override { AccountDataManager::Close(false); }
+    void TearDown() override { AccountDataManager::Close(false); }
+
+    // Closing and opening again reads the file anew: what a restart of the app sees.
+    static void Restart() {
+        AccountDataManager::Close(false);
+        AccountDataManager::Init("userData");
+    }
+    static fs::path FilePath() { return AccountDataManager::dataFilePath(); }
+
+    StorageSandbox sandbox;
+};
+
+Bytes LittleEndian(std::int64_t v, int count) {
+    Bytes out;
+    for (int i = 0; i < count; ++i) out.push_back(static_cast<std::uint8_t>(static_cast<std::uint64_t>(v) >> (8 * i)));
+    return out;
+}
+
+}  // namespace
+
+TEST_F(AccountDataTest, FirstStartCreatesTheUsersFolderAndAnEmptyFile) {
+    AccountDataManager::Init("userData");
+    ASSERT_TRUE(AccountDataManager::isInit());
+    const fs::path expected = sandbox.root / "develop/bingo/GameData/AccountData/userData/gameData.gb";
+    EXPECT_EQ(FilePath(), expected);
+    EXPECT_TRUE(fs::exists(expected));
+    EXPECT_EQ(fs::file_size(expected), 0u);
+    EXPECT_TRUE(AccountDataManager::Items()->empty());
+}
+
+TEST_F(AccountDataTest, ThePhoneProfileKeepsTheStoreInTheAppFolder) {
+    engine::Application::platform = engine::Platform::Phone;
+    AccountDataManager::Init("userData");
+    EXPECT_EQ(FilePath(), sandbox.root / "bingo/GameData/AccountData/userData/gameData.gb");
+    EXPECT_EQ(Util::TempDir(), (sandbox.root / "bingo/GameTemp/").string());
+}
+
+TEST_F(AccountDataTest, WritesTheDocumentedBytesForOneLong) {
+    AccountDataManager::Init("userData");
+    AccountDataManager::SetLong("k", 1, true);
+    Bytes expected{0x01, 0x00, 0x00, 0x00, 0x01, 0x00, 0x6B, 0x01, 0x01, 0, 0, 0, 0, 0, 0, 0};
+    const Bytes ticks = LittleEndian(engine::DateTime::Now().Ticks(), 8);
+    expected.insert(expected.end(), ticks.begin(), ticks.end());
+    EXPECT_EQ(StorageSandbox::ReadFile(FilePath()), expected);
+}
+
+TEST_F(AccountDataTest, EveryKindSurvivesARestart) {
+    AccountDataManager::Init("userData");
+    AccountDataManager::SetLong("long", -5, false);
+    AccountDataManager::SetInt("int", 7, false);
+    AccountDataManager::SetDouble("double", 0.1, false);
+    AccountDataManager::SetFloat("float", 2.5f, false);
+    AccountDataManager::SetString("text", "gr\xC3\xBC\xC3\x9F" "e", false);
+    AccountDataManager::SetBytes("bytes", Bytes{1, 2, 3}, false);
+    AccountDataManager::SetBytes("empty bytes", Bytes{}, false);
+    AccountDataManager::SetString("long text", std::string(40000, 'z'), true);
+
+    Restart();
+    EXPECT_EQ(AccountDataManager::GetLong("long", 0), -5);
+    EXPECT_EQ(AccountDataManager::GetInt("int", 0), 7);
+    EXPECT_EQ(AccountDataManager::GetDouble("double", 0), 0.1);
+    EXPECT_EQ(AccountDataManager::GetFloat("float", 0), 2.5f);
+    EXPECT_EQ(AccountDataManager::GetString("text", std::nullopt), "gr\xC3\xBC\xC3\x9F" "e");
+    EXPECT_EQ(AccountDataManager::GetBytes("bytes", std::nullopt), (Bytes{1, 2, 3}));
+    EXPECT_EQ(AccountDataManager::GetBytes("empty bytes", std::nullopt), Bytes{});
+    EXPECT_EQ(AccountDataManager::GetString("long text", std::nullopt)->size(), 40000u);
+}
+
+TEST_F(AccountDataTest, EmptyTextsAndMissingArraysStayInMemoryOnly) {
+    AccountDataManager::Init("userData");
+    AccountDataManager::SetString("text", "", false);
+    AccountDataManager::SetBytes("bytes", std::nullopt, true);
+    EXPECT_EQ(AccountDataManager::GetString("text", "default"), "");
+    EXPECT_TRUE(AccountDataManager::HasKey("bytes"));
+    EXPECT_EQ(AccountDataManager::GetBytes("bytes", Bytes{9}), std::nullopt);
+
+    Restart();
+    EXPECT_EQ(AccountDataManager::GetString("text", "default"), "default");
+    EXPECT_FALSE(AccountDataManager::HasKey("bytes"));
+}
+
+TEST_F(AccountDataTest, GettersGiveDefaultsWhileClosedOrForAnotherKind) {
+    engine::ConsoleCapture capture;
+    EXPECT_EQ(AccountDataManager::GetLong("k", 42), 42);
+    AccountDataManager::SetLong("k", 1, true);
+    EXPECT_TRUE(capture.Contains(engine::LogType::Warning, "AccountDataManager not init"));
+    EXPECT_FALSE(AccountDataManager::HasKey("k"));
+
+    AccountDataManager::Init("userData");
+    AccountDataManager::SetLong("big", (std::int64_t{1} << 32) + 1, false);
+    EXPECT_EQ(AccountDataManager::GetInt("big", 0), 1);
+    AccountDataManager::SetString("text", "t", false);
+    EXPECT_EQ(AccountDataManager::GetLong("text", 3), 3);
+    EXPECT_EQ(AccountDataManager::GetBytes("text", Bytes{1}), std::nullopt);
+    EXPECT_EQ(AccountDataManager::GetString("big", "x"), std::nullopt);
+    AccountDataManager::SetString("", "ignored", false);
+    EXPECT_FALSE(AccountDataManager::HasKey(""));
+}
+
+TEST_F(AccountDataTest, StoringAgainKeepsTheFirstCreationTime) {
+    AccountDataManager::Init("userData");
+    AccountDataManager::SetLong("k", 1, false);
+    sandbox.clock->Advance(engine::TimeSpan::FromSeconds(5));
+    AccountDataManager::SetLong("k", 2, false);
+    EXPECT_FALSE(AccountDataManager::CheckIsOutTime("k", 5, true, false));  // exactly 5 s old: not expired
+    sandbox.clock->Advance(engine::TimeSpan(1));
+    EXPECT_TRUE(AccountDataManager::CheckIsOutTime("k", 5, false, false));
+    EXPECT_TRUE(AccountDataManager::HasKey("k"));
+    EXPECT_TRUE(AccountDataManager::CheckIsOutTime("k", 5, true, true));
+    EXPECT_FALSE(AccountDataManager::HasKey("k"));
+    EXPECT_TRUE(AccountDataManager::CheckIsOutTime("missing", 1e9, false, false));
+    Restart();
+    EXPECT_FALSE(AccountDataManager::HasKey("k"));
+}
+
+TEST_F(AccountDataTest, AnotherKindUnderAKeyReplacesTheKindAndStaysSaveable) {
+    AccountDataManager::Init("userData");
+    AccountDataManager::SetLong("k", 1, true);
+    AccountDataManager::SetString("k", "now text", true);
+    Restart();
+    EXPECT_EQ(AccountDataManager::GetString("k", std::nullopt), "now text");
+}
+
+TEST_F(AccountDataTest, RefusesValuesOverTheSixteenBitCountAndKeepsTheOldOne) {
+    AccountDataManager::Init("userData");
+    AccountDataManager::SetString("k", "old", true);
+    engine::ConsoleCapture capture;
+    AccountDataManager::SetString("k", std::string(65536, 'a'), true);
+    AccountDataManager::SetBytes("b", Bytes(65536, 1), true);
+    EXPECT_EQ(capture.Count(engine::LogType::Error), 2);
+    Restart();
+    EXPECT_EQ(AccountDataManager::GetString("k", std::nullopt), "old");
+    EXPECT_FALSE(AccountDataManager::HasKey("b"));
+}
+
+TEST_F(AccountDataTest, ADamagedFileIsMovedAsideAndTheStoreOpensEmpty) {
+    AccountDataManager::Init("userData");
+    AccountDataManager::SetLong("a", 1, false);
+    AccountDataManager::SetString("b", "two", true);
+    const Bytes whole = StorageSandbox::ReadFile(FilePath());
+    AccountDataManager::Close(false);
+
+    struct Case {
+        const char* name;
+        Bytes bytes;
+    };
+    Bytes cut(whole.begin(), whole.end() - 3);
+    Bytes bigCount = whole;
+    bigCount[0] = 0x40;
+    Bytes negative = whole;
+    negative[3] = 0xFF;
+    ByteBuffer dup;
+    dup.WriteInt(2);
+    for (int i = 0; i < 2; ++i) {
+        dup.WriteString("x");
+        dup.WriteByte(1);
+        dup.WriteLong(1);
+        dup.WriteLong(0);
+    }
+    const Case cases[] = {{"cut short", cut}, {"count too large", bigCount}, {"negative count", negative},
+                          {"key twice", dup.ToBytes()}, {"three bytes", Bytes{1, 0, 0}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StorageSandbox::WriteFile(FilePath(), c.bytes);
+        fs::remove(FilePath().string() + ".damaged");
+        engine::ConsoleCapture capture;
+        AccountDataManager::Init("userData");
+        EXPECT_TRUE(AccountDataManager::isInit());
+        EXPECT_TRUE(AccountDataManager::Items()->empty());
+        EXPECT_TRUE(capture.Contains(engine::LogType::Error, "damaged"));
+        EXPECT_EQ(StorageSandbox::ReadFile(FilePath().string() + ".damaged"), c.bytes);
+        // Start-up goes on: the store saves again.
+        AccountDataManager::SetLong("after", 1, true);
+        AccountDataManager::Close(false);
+        AccountDataManager::Init("userData");
+        EXPECT_EQ(AccountDataManager::GetLong("after", 0), 1);
+        AccountDataManager::Close(false);
+    }
+}
+
+TEST_F(AccountDataTest, SavingReplacesTheFileWholeAndLeavesNoTemporaryFile) {
+    AccountDataManager::Init("userData");
+    AccountDataManager::SetString("k", "v", true);
+    EXPECT_FALSE(fs::exists(FilePath().string() + ".tmp"));
+    // A stale temporary file from a crash does not matter.
+    StorageSandbox::WriteFile(FilePath().string() + ".tmp", Bytes{1, 2, 3});
+    AccountDataManager::SetString("k", "w", true);
+    Restart();
+    EXPECT_EQ(AccountDataManager::GetString("k", std::nullopt), "w");
+}
+
+TEST_F(AccountDataTest, DeletingTheLastKeyReachesTheFile) {
+    AccountDataManager::Init("userData");
+    AccountDataManager::SetLong("only", 1, true);
+    AccountDataManager::DeleteKey("only", true);
+    Restart();
+    EXPECT_FALSE(AccountDataManager::HasKey("only"));
+}
+
+TEST_F(AccountDataTest, DeleteAllEmptiesStoreAndFileAndClearnKeepsTheOpenStoreSaving) {
+    AccountDataManager::Init("userData");
+    AccountDataManager::SetLong("a", 1, true);
+    AccountDataManager::DeleteAll();
+    EXPECT_TRUE(AccountDataManager::isInit());
+    EXPECT_TRUE(AccountDataManager::Items()->empty());
+    EXPECT_EQ(fs::file_size(FilePath()), 0u);
+
+    AccountDataManager::SetLong("b", 2, true);
+    AccountDataManager::Clearn();
+    EXPECT_FALSE(fs::exists(FilePath()));
+    EXPECT_EQ(AccountDataManager::GetLong("b", 0), 2);  // memory untouched
+    AccountDataManager::SetLong("c", 3, true);
+    Restart();
+    EXPECT_EQ(AccountDataManager::GetLong("b", 0), 2);
+    EXPECT_EQ(AccountDataManager::GetLong("c", 0), 3);
+}
+
+TEST_F(AccountDataTest, ASecondInitWithAnotherUserChangesNothing) {
+    AccountDataManager::Init("userData");
+    AccountDataManager::SetLong("k", 1, true);
+    AccountDataManager::Init("someoneElse");
+    EXPECT_EQ(AccountDataManager::fileDir(), AccountDataManager::accountDataDir() + "userData/");
+    EXPECT_EQ(AccountDataManager::GetLong("k", 0), 1);
+}
