@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Console.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "framework/ui/LerpNumber.h"
