@@ -158,7 +158,8 @@ private:
             case WebRequest::Method::Get:
                 break;
             case WebRequest::Method::PostText:
-                job->headerList = curl_slist_append(job->headerList, ("Content-Type: " + r.contentType).c_str());
+                job->headerList =
+                    curl_slist_append(job->headerList, ("Content-Type: " + r.contentType).c_str());
                 curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body.size()));
                 curl_easy_setopt(e, CURLOPT_POSTFIELDS, r.body.c_str());
                 break;
@@ -220,7 +221,7 @@ private:
     std::thread thread;
     std::atomic<bool> stopping{false};
     std::mutex lock;
-    std::vector<std::unique_ptr<WebRequestJob>> incoming;  // under lock
+    std::vector<std::unique_ptr<WebRequestJob>> incoming;    // under lock
     std::map<CURL*, std::unique_ptr<WebRequestJob>> active;  // worker thread only
 };
 
@@ -252,7 +253,9 @@ WebRequest WebRequest::PostForm(std::string url, std::vector<WebFormField> field
     return r;
 }
 
-WebRequest WebRequest::Get(std::string url) { return WebRequest(Method::Get, std::move(url)); }
+WebRequest WebRequest::Get(std::string url) {
+    return WebRequest(Method::Get, std::move(url));
+}
 
 WebRequest WebRequest::GetImage(std::string url) {
     WebRequest r(Method::Get, std::move(url));
@@ -288,6 +291,8 @@ std::shared_ptr<WebRequestHandle> WebRequest::Send(std::function<void(const WebR
     return handle;
 }
 
-int WebRequest::InFlight() { return detail::inFlight.load(); }
+int WebRequest::InFlight() {
+    return detail::inFlight.load();
+}
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
-// HTTP requests (and file:// reads) run by one shared worker thread on libcurl. Build a request, then Send it:
-// the completion runs on the main thread in a later frame (MainThread::Post), and never once its owner object
-// is destroyed. Time-outs, transport errors, HTTP error statuses and oversized bodies come back as error text.
+// HTTP requests (and file:// reads) run by one shared worker thread on libcurl. Build a request, then Send
+// it: the completion runs on the main thread in a later frame (MainThread::Post), and never once its owner
+// object is destroyed. Time-outs, transport errors, HTTP error statuses and oversized bodies come back as
+// error text.
 
 #include <cstddef>
 #include <cstdint>
@@ -19,8 +20,8 @@ class WebWorker;
 }
 
 struct WebResponse {
-    bool ok = false;   // completed with a status below 400 (or a file read)
-    long status = 0;   // the HTTP status; 0 when no reply came
+    bool ok = false;    // completed with a status below 400 (or a file read)
+    long status = 0;    // the HTTP status; 0 when no reply came
     std::string error;  // empty when ok
     std::vector<std::uint8_t> body;
     std::string contentType;

@@ -1,5 +1,5 @@
-// Feeds arbitrary peer bytes, cut into reads at positions the input chooses, through the frame reassembler and
-// the unpacker, and checks that the frames come out the same however the stream is cut.
+// Feeds arbitrary peer bytes, cut into reads at positions the input chooses, through the frame reassembler
+// and the unpacker, and checks that the frames come out the same however the stream is cut.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

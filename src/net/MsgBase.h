@@ -6,10 +6,10 @@
 #include <vector>
 
 struct MsgBase {
-    std::int32_t Code = 0;    // sent as 16 bits
-    std::int32_t Type = 0;    // 0: the body is UTF-8 text; other: raw bytes. Sent as 8 bits
-    std::int32_t MsgId = -1;  // -1: none; sent as 16 bits (0xFFFF)
-    std::int64_t Time = 0;    // sender's clock, ms since 1970-01-01 00:00 UTC
+    std::int32_t Code = 0;           // sent as 16 bits
+    std::int32_t Type = 0;           // 0: the body is UTF-8 text; other: raw bytes. Sent as 8 bits
+    std::int32_t MsgId = -1;         // -1: none; sent as 16 bits (0xFFFF)
+    std::int64_t Time = 0;           // sender's clock, ms since 1970-01-01 00:00 UTC
     std::vector<std::uint8_t> Data;  // empty stands for a missing body too
 
     MsgBase() = default;

@@ -15,7 +15,9 @@ std::uint32_t GetU16(std::span<const std::uint8_t> in, std::size_t at) {
     return in[at] | (std::uint32_t{in[at + 1]} << 8);
 }
 
-constexpr bool NeedCompress(std::size_t length) { return length > 1024; }
+constexpr bool NeedCompress(std::size_t length) {
+    return length > 1024;
+}
 
 }  // namespace
 
@@ -54,7 +56,8 @@ std::optional<MsgBase> MsgPackerBase::UnPack(std::span<const std::uint8_t> bytes
         return std::nullopt;
     };
     if (bytes.size() < HeaderSize)
-        return fail("packed message of " + std::to_string(bytes.size()) + " bytes is shorter than its header");
+        return fail("packed message of " + std::to_string(bytes.size()) +
+                    " bytes is shorter than its header");
     MsgBase msg;
     msg.Code = static_cast<std::int32_t>(GetU16(bytes, 0));
     msg.Type = bytes[2];
@@ -91,7 +94,8 @@ std::vector<std::uint8_t> Compress(std::span<const std::uint8_t> data) {
     if (data.empty()) return {};
     z_stream zs{};
     // 15 window bits + 16: write a gzip header and trailer rather than a zlib one.
-    if (deflateInit2(&zs, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK) return {};
+    if (deflateInit2(&zs, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        return {};
     std::vector<std::uint8_t> out(deflateBound(&zs, static_cast<uLong>(data.size())) + 32);
     zs.next_in = const_cast<Bytef*>(data.data());
     zs.avail_in = static_cast<uInt>(data.size());
@@ -104,7 +108,8 @@ std::vector<std::uint8_t> Compress(std::span<const std::uint8_t> data) {
     return out;
 }
 
-std::optional<std::vector<std::uint8_t>> Decompress(std::span<const std::uint8_t> data, std::size_t maxBytes) {
+std::optional<std::vector<std::uint8_t>> Decompress(std::span<const std::uint8_t> data,
+                                                    std::size_t maxBytes) {
     if (data.empty()) return std::vector<std::uint8_t>{};
     z_stream zs{};
     if (inflateInit2(&zs, 15 + 16) != Z_OK) return std::nullopt;

@@ -31,10 +31,18 @@ void RedactKey(std::string& text, std::string_view key) {
 
 namespace NetLog {
 
-void Log(std::string_view message) { engine::Console::Log(message); }
-void Warning(std::string_view message) { engine::Console::Warning(message); }
-void Error(std::string_view message) { engine::Console::Error(message); }
-void Exception(std::string_view message) { engine::Console::Exception(message); }
+void Log(std::string_view message) {
+    engine::Console::Log(message);
+}
+void Warning(std::string_view message) {
+    engine::Console::Warning(message);
+}
+void Error(std::string_view message) {
+    engine::Console::Error(message);
+}
+void Exception(std::string_view message) {
+    engine::Console::Exception(message);
+}
 
 bool IsDebugBuild() {
 #ifdef NDEBUG
@@ -58,7 +66,8 @@ std::string Redact(std::string_view text) {
     for (auto key : {"GameId", "UniqueId", "FromUniqueId"}) RedactKey(out, key);
     std::lock_guard guard(secretsLock);
     for (const auto& s : Secrets())
-        for (auto at = out.find(s); at != std::string::npos; at = out.find(s, at + 3)) out.replace(at, s.size(), "***");
+        for (auto at = out.find(s); at != std::string::npos; at = out.find(s, at + 3))
+            out.replace(at, s.size(), "***");
     return out;
 }
 

@@ -24,15 +24,18 @@ struct SocketClient::Connection {
     tcp::socket socket;
     State state = State::Connecting;  // guarded by SocketClient::lock
     std::array<std::uint8_t, MAX_READ> byteBuffer{};
-    FrameReassembler reassembler;  // used by the read completion only
+    FrameReassembler reassembler;                  // used by the read completion only
     std::deque<std::vector<std::uint8_t>> writes;  // on the strand; front is being written
 };
 
-SocketClient::SocketClient(EventSink sink, int poolThreads) : pool(std::make_unique<Pool>()), sink(std::move(sink)) {
+SocketClient::SocketClient(EventSink sink, int poolThreads)
+    : pool(std::make_unique<Pool>()), sink(std::move(sink)) {
     for (int i = 0; i < std::max(1, poolThreads); ++i) threads.emplace_back([this] { RunPool(); });
 }
 
-SocketClient::~SocketClient() { OnRemove(); }
+SocketClient::~SocketClient() {
+    OnRemove();
+}
 
 void SocketClient::RunPool() {
     for (;;) {
@@ -117,8 +120,9 @@ void SocketClient::ConnectServer(const std::string& host, int port) {
                     EndIfCurrent(c, State::Connecting, 101, ec ? ec.message() : "no address");
                     return;
                 }
-                asio::async_connect(c->socket, results,
-                                    [this, c](std::error_code ec2, const tcp::endpoint&) { OnConnect(c, ec2); });
+                asio::async_connect(c->socket, results, [this, c](std::error_code ec2, const tcp::endpoint&) {
+                    OnConnect(c, ec2);
+                });
             });
     });
 }
@@ -170,7 +174,8 @@ void SocketClient::OnRead(const std::shared_ptr<Connection>& c, std::error_code 
     StartRead(c);
 }
 
-void SocketClient::OnDisconnected(const std::shared_ptr<Connection>& c, DisType type, const std::string& why) {
+void SocketClient::OnDisconnected(const std::shared_ptr<Connection>& c, DisType type,
+                                  const std::string& why) {
     int event = type == DisType::Exception ? 103 : 104;
     if (EndIfCurrent(c, State::Open, event, why)) NetLog::Exception("SocketClient connection lost: " + why);
 }

@@ -48,7 +48,8 @@ private:
     void WriteNext(const std::shared_ptr<Connection>& c);
     void OnDisconnected(const std::shared_ptr<Connection>& c, DisType type, const std::string& why);
     // Ends the connection if it is still the current one and in the given state; false for a stale one.
-    bool EndIfCurrent(const std::shared_ptr<Connection>& c, State expected, int event, const std::string& why);
+    bool EndIfCurrent(const std::shared_ptr<Connection>& c, State expected, int event,
+                      const std::string& why);
     void ShutDown(const std::shared_ptr<Connection>& c);  // closes the socket on the connection's strand
     void Emit(int code, std::vector<std::uint8_t> data = {});
     void RunPool();

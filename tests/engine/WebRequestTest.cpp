@@ -47,7 +47,8 @@ public:
             released.wait(guard, [this] { return release; });
             res.set_content("late", "text/plain");
         });
-        server.set_keep_alive_max_count(1);  // one request per connection, so stop() need not wait for idle ones
+        server.set_keep_alive_max_count(
+            1);  // one request per connection, so stop() need not wait for idle ones
         port = server.bind_to_any_port("127.0.0.1");
         thread = std::thread([this] { server.listen_after_bind(); });
     }
@@ -63,7 +64,9 @@ public:
         }
         released.notify_all();
     }
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
+    std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port) + path;
+    }
     httplib::MultipartFormDataMap Files() {
         std::lock_guard guard(lock);
         return files;
@@ -114,7 +117,8 @@ protected:
 
 TEST_F(ThreadedWebRequest, PostsTextAndCompletesOnTheMainThreadInAFrame) {
     Result r;
-    engine::WebRequest::PostText(server.Url("/echo"), "a%20b", "application/x-www-form-urlencoded").Send(Into(r));
+    engine::WebRequest::PostText(server.Url("/echo"), "a%20b", "application/x-www-form-urlencoded")
+        .Send(Into(r));
     ASSERT_TRUE(PumpUntil([&] { return r.called; }));
     EXPECT_TRUE(r.onMainThread);
     EXPECT_TRUE(r.response.ok) << r.response.error;
@@ -124,8 +128,9 @@ TEST_F(ThreadedWebRequest, PostsTextAndCompletesOnTheMainThreadInAFrame) {
 
 TEST_F(ThreadedWebRequest, PostsAMultipartFormWithFileAndTextParts) {
     Result r;
-    engine::WebRequest::PostForm(server.Url("/form"), {engine::WebFormField::File("file", {1, 2, 3}, "file.dat"),
-                                                       engine::WebFormField::Text("extend", ".jpg")})
+    engine::WebRequest::PostForm(server.Url("/form"),
+                                 {engine::WebFormField::File("file", {1, 2, 3}, "file.dat"),
+                                  engine::WebFormField::Text("extend", ".jpg")})
         .Send(Into(r));
     ASSERT_TRUE(PumpUntil([&] { return r.called; }));
     EXPECT_TRUE(r.response.ok) << r.response.error;
@@ -153,9 +158,7 @@ TEST_F(ThreadedWebRequest, GetsBytesAndImages) {
 TEST_F(ThreadedWebRequest, ReadsLocalFilesThroughFileAddresses) {
     auto dir = std::filesystem::temp_directory_path() / ("webrequest-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
-    {
-        std::ofstream(dir / "pic.jpg", std::ios::binary) << std::string("\xff\xd8\xff\xe0jpeg", 8);
-    }
+    { std::ofstream(dir / "pic.jpg", std::ios::binary) << std::string("\xff\xd8\xff\xe0jpeg", 8); }
     Result r;
     engine::WebRequest::GetImage("file://" + (dir / "pic.jpg").string()).Send(Into(r));
     ASSERT_TRUE(PumpUntil([&] { return r.called; }));
@@ -176,7 +179,8 @@ TEST_F(ThreadedWebRequest, FailuresComeBackAsErrorText) {
     std::vector<Case> cases = {
         {"server error", engine::WebRequest::Get(server.Url("/fail")), "HTTP 500", 500},
         {"time-out", engine::WebRequest::Get(server.Url("/hold")).SetTimeout(0.2), "timed out", 0},
-        {"body over the cap", engine::WebRequest::Get(server.Url("/big")).SetMaxBodyBytes(1000), "body larger", -1},
+        {"body over the cap", engine::WebRequest::Get(server.Url("/big")).SetMaxBodyBytes(1000),
+         "body larger", -1},
         {"bad address", engine::WebRequest::Get("http://127.0.0.1:0/x"), "", 0},
         {"scheme not allowed", engine::WebRequest::Get("gopher://127.0.0.1/x"), "", 0},
     };
@@ -191,7 +195,8 @@ TEST_F(ThreadedWebRequest, FailuresComeBackAsErrorText) {
         SCOPED_TRACE(cases[i].name);
         EXPECT_FALSE(results[i].response.ok);
         EXPECT_FALSE(results[i].response.error.empty());
-        EXPECT_NE(results[i].response.error.find(cases[i].error), std::string::npos) << results[i].response.error;
+        EXPECT_NE(results[i].response.error.find(cases[i].error), std::string::npos)
+            << results[i].response.error;
         if (cases[i].status >= 0) {
             EXPECT_EQ(results[i].response.status, cases[i].status);
         }

@@ -42,9 +42,9 @@ TEST(FrameReassembler, CutsFramesWhereverTheReadsSplitThem) {
         const char* name;
         std::vector<std::size_t> cuts;
     };
-    for (const auto& [name, cuts] : {Case{"one read", {}}, Case{"inside the first prefix", {1}},
-                                      Case{"after a prefix", {2}}, Case{"inside a body", {4, 100}},
-                                      Case{"inside the second prefix", {6}}, Case{"byte by byte", {}}}) {
+    for (const auto& [name, cuts] :
+         {Case{"one read", {}}, Case{"inside the first prefix", {1}}, Case{"after a prefix", {2}},
+          Case{"inside a body", {4, 100}}, Case{"inside the second prefix", {6}}, Case{"byte by byte", {}}}) {
         SCOPED_TRACE(name);
         std::vector<std::size_t> pieces = cuts;
         if (std::string(name) == "byte by byte")

@@ -13,7 +13,9 @@ using asio::ip::tcp;
 
 namespace {
 
-std::vector<std::uint8_t> Bytes(const std::string& s) { return {s.begin(), s.end()}; }
+std::vector<std::uint8_t> Bytes(const std::string& s) {
+    return {s.begin(), s.end()};
+}
 
 }  // namespace
 
@@ -33,9 +35,9 @@ struct GameServerFixture::Impl {
                     self->owner.Forget(self);
                     return;
                 }
-                self->reassembler.Feed(std::span(self->buffer).first(n), [&](std::vector<std::uint8_t> frame) {
-                    self->owner.OnFrame(self, frame);
-                });
+                self->reassembler.Feed(
+                    std::span(self->buffer).first(n),
+                    [&](std::vector<std::uint8_t> frame) { self->owner.OnFrame(self, frame); });
                 self->Read();
             });
         }
@@ -237,9 +239,13 @@ std::vector<std::uint8_t> GameServerFixture::FrameOf(const MsgBase& msg) {
     return out;
 }
 
-void GameServerFixture::Send(const MsgBase& msg) { impl->ToAll(FrameOf(msg)); }
+void GameServerFixture::Send(const MsgBase& msg) {
+    impl->ToAll(FrameOf(msg));
+}
 
-void GameServerFixture::SendRaw(std::vector<std::uint8_t> bytes) { impl->ToAll(std::move(bytes)); }
+void GameServerFixture::SendRaw(std::vector<std::uint8_t> bytes) {
+    impl->ToAll(std::move(bytes));
+}
 
 void GameServerFixture::SendGarbage() {
     // A 20-byte frame whose header announces a body of 65535 bytes that the frame does not hold.

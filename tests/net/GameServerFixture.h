@@ -30,19 +30,20 @@ public:
     int Accepted() const;      // connections accepted so far
     int OpenSessions() const;  // connections open now
     // Waits on the server's own events (not a sleep) until pred holds or the time runs out.
-    bool WaitFor(const std::function<bool()>& pred, std::chrono::milliseconds timeout = std::chrono::seconds(10));
+    bool WaitFor(const std::function<bool()>& pred,
+                 std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
     void SetServerTime(std::int64_t ms);  // the Time of every reply from now on
     void SetEchoToSender(bool echo);      // relay broadcasts back to their sender too
 
-    void Send(const MsgBase& msg);                    // to every open session
-    void SendRaw(std::vector<std::uint8_t> bytes);    // to every open session, as they are
-    void SendGarbage();                               // bytes that are no frame
-    void CloseMidFrame();                             // half a frame, then close every session
-    void SendOverlongFrame(const MsgBase& msg);       // a frame whose body runs past its announced length
-    void GoSilent(bool silent);                       // stop answering anything, keep the sessions open
-    void DropAll();                                   // close every session cleanly
-    void RefuseConnections();                         // stop listening: new connects are refused
+    void Send(const MsgBase& msg);                  // to every open session
+    void SendRaw(std::vector<std::uint8_t> bytes);  // to every open session, as they are
+    void SendGarbage();                             // bytes that are no frame
+    void CloseMidFrame();                           // half a frame, then close every session
+    void SendOverlongFrame(const MsgBase& msg);     // a frame whose body runs past its announced length
+    void GoSilent(bool silent);                     // stop answering anything, keep the sessions open
+    void DropAll();                                 // close every session cleanly
+    void RefuseConnections();                       // stop listening: new connects are refused
 
     static std::vector<std::uint8_t> FrameOf(const MsgBase& msg);
 

@@ -10,7 +10,9 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes Text(const std::string& s) { return Bytes(s.begin(), s.end()); }
+Bytes Text(const std::string& s) {
+    return Bytes(s.begin(), s.end());
+}
 
 }  // namespace
 
@@ -19,8 +21,8 @@ TEST(MsgPackerBase, PacksTheHeartbeatAsInTheWireExample) {
     const std::int64_t t = 0x0102030405060708;
     auto packed = packer.Pack(MsgBase(5, 0x0007, t, {}));
     ASSERT_TRUE(packed);
-    EXPECT_EQ(*packed, (Bytes{0x05, 0x00, 0x00, 0x00, 0x07, 0x00, 0x08, 0x07, 0x06, 0x05, 0x04, 0x03, 0x02, 0x01,
-                              0x00, 0x00}));
+    EXPECT_EQ(*packed, (Bytes{0x05, 0x00, 0x00, 0x00, 0x07, 0x00, 0x08, 0x07, 0x06, 0x05, 0x04, 0x03, 0x02,
+                              0x01, 0x00, 0x00}));
 }
 
 TEST(MsgPackerBase, GzipsOnlyBodiesAboveOneKilobyte) {
@@ -83,7 +85,8 @@ TEST(MsgPackerBase, OnlyBitSevenOfTheFlagsMeansGzip) {
          {Case{0x01, Text("plain"), Text("plain")}, Case{0x7F, Text("plain"), Text("plain")},
           Case{0x80, gz, Text("hello")}, Case{0xFF, gz, Text("hello")}}) {
         SCOPED_TRACE(int(flags));
-        Bytes packed = {9, 0, 0, flags, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, static_cast<std::uint8_t>(body.size()), 0};
+        Bytes packed = {9, 0, 0, flags, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, static_cast<std::uint8_t>(body.size()),
+                        0};
         packed.insert(packed.end(), body.begin(), body.end());
         packed.push_back(0xEE);  // trailing bytes are ignored
         auto back = packer.UnPack(packed);
@@ -97,7 +100,21 @@ TEST(MsgPackerBase, BadPeerBytesAreAResultNotACrash) {
     Bytes bomb = netgzip::Compress(Bytes(MsgPackerBase::MaxInflatedBody + 1, 0));
     ASSERT_LT(bomb.size(), 0xFFF0u);
     auto withBody = [](std::uint8_t flags, const Bytes& body) {
-        Bytes p = {9, 0, 0, flags, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, static_cast<std::uint8_t>(body.size() & 0xFF),
+        Bytes p = {9,
+                   0,
+                   0,
+                   flags,
+                   1,
+                   0,
+                   0,
+                   0,
+                   0,
+                   0,
+                   0,
+                   0,
+                   0,
+                   0,
+                   static_cast<std::uint8_t>(body.size() & 0xFF),
                    static_cast<std::uint8_t>(body.size() >> 8)};
         p.insert(p.end(), body.begin(), body.end());
         return p;
@@ -110,11 +127,11 @@ TEST(MsgPackerBase, BadPeerBytesAreAResultNotACrash) {
         const char* name;
         Bytes packed;
     };
-    for (const auto& [name, packed] : {Case{"empty", {}}, Case{"half a header", Bytes(8, 1)},
-                                        Case{"body shorter than announced", shortBody},
-                                        Case{"gzip flag on plain text", withBody(0x80, Text("not gzip"))},
-                                        Case{"truncated gzip", withBody(0x80, truncatedGzip)},
-                                        Case{"gzip bomb", withBody(0x80, bomb)}}) {
+    for (const auto& [name, packed] :
+         {Case{"empty", {}}, Case{"half a header", Bytes(8, 1)},
+          Case{"body shorter than announced", shortBody},
+          Case{"gzip flag on plain text", withBody(0x80, Text("not gzip"))},
+          Case{"truncated gzip", withBody(0x80, truncatedGzip)}, Case{"gzip bomb", withBody(0x80, bomb)}}) {
         SCOPED_TRACE(name);
         std::string error;
         EXPECT_FALSE(packer.UnPack(packed, &error));

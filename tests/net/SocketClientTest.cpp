@@ -47,7 +47,9 @@ private:
     std::vector<std::pair<int, Bytes>> events;
 };
 
-Bytes Text(const std::string& s) { return Bytes(s.begin(), s.end()); }
+Bytes Text(const std::string& s) {
+    return Bytes(s.begin(), s.end());
+}
 
 Bytes Packed(const MsgBase& msg) {
     MsgPackerBase packer;
@@ -122,8 +124,8 @@ TEST(ThreadedSocketClient, AConnectThatCannotSucceedReportsFailure) {
         std::string host;
         bool refuse;
     };
-    for (const auto& [name, host, refuse] : {Case{"refused", "127.0.0.1", true},
-                                             Case{"unresolvable host", "no-such-host.invalid", false}}) {
+    for (const auto& [name, host, refuse] :
+         {Case{"refused", "127.0.0.1", true}, Case{"unresolvable host", "no-such-host.invalid", false}}) {
         SCOPED_TRACE(name);
         GameServerFixture server;
         if (refuse) server.RefuseConnections();
@@ -145,7 +147,8 @@ TEST(ThreadedSocketClient, CloseEndsAConnectInProgressOrTheOpenLink) {
     ASSERT_TRUE(log.WaitForCount(1));
     auto codes = log.Codes();
     // Either the connect was still under way (101) or it had just opened (100, then 103 for the close).
-    EXPECT_TRUE(codes == std::vector<int>{101} || (log.WaitForCount(2) && log.Codes() == std::vector<int>{100, 103}))
+    EXPECT_TRUE(codes == std::vector<int>{101} ||
+                (log.WaitForCount(2) && log.Codes() == std::vector<int>{100, 103}))
         << codes.size();
     EXPECT_FALSE(client.Connected());
 
