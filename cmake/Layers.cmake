@@ -10,6 +10,10 @@ endfunction()
 if(BINGO_SANITIZE)
   add_compile_options(-fsanitize=${BINGO_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)
   add_link_options(-fsanitize=${BINGO_SANITIZE})
+  # clang 14 cannot emit coroutine frames under -fsanitize=function ("difference across sections").
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND BINGO_SANITIZE MATCHES "undefined")
+    add_compile_options(-fno-sanitize=function)
+  endif()
 endif()
 
 # bingo_layer(NAME DIR dir [EXCLUDE regex] DEPS targets...)
