@@ -1,1 +1,78 @@
-int main() { return 0; }
+// The executable: reads the command line, sets up the application, the preferences and the assets, loads the
+// first scene and runs frames until a limit, Quit or the window closing; then saves the preferences.
+
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <iostream>
+#include <system_error>
+
+#include "engine/backend/Backend.h"
+#include "engine/core/Application.h"
+#include "engine/core/CommandLine.h"
+#include "engine/core/Console.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+
+namespace {
+
+constexpr const char* FirstScene = "Scenes/Start";
+
+// Assets are installed beside the executable.
+std::filesystem::path DefaultAssetsFolder() {
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path("assets") : exe.parent_path() / "assets";
+}
+
+void OnStopSignal(int) { engine::Application::Quit(); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    engine::CommandLine commandLine = engine::CommandLine::Parse(argc, argv);
+    if (!commandLine.IsValid()) {
+        for (const auto& error : commandLine.errors) std::cerr << "bingo: " << error << "\n";
+        std::cerr << engine::CommandLine::Usage();
+        return 2;
+    }
+    engine::CommandLine::SetCurrent(commandLine);
+
+    engine::ApplicationOptions options;
+    options.platform = commandLine.platform;
+    options.dataDir = commandLine.dataDir;
+    if (commandLine.headless) options.headless = true;
+    engine::Application::Configure(options);
+    if (commandLine.seed) engine::Random::InitState(*commandLine.seed);
+    engine::Prefs::Open(engine::Application::persistentDataPath);
+    engine::Resources::SetRoot(commandLine.assetsDir ? std::filesystem::path(*commandLine.assetsDir)
+                                                     : DefaultAssetsFolder());
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
+
+    auto backend = engine::Backend::Create(commandLine.headless ? engine::Backend::Kind::Headless
+                                                                : engine::Backend::Kind::Window);
+    engine::Application::isHeadless = backend->GetKind() == engine::Backend::Kind::Headless;
+    engine::Engine::Reset();
+
+    int exitCode = 0;
+    std::string scene = commandLine.scene ? *commandLine.scene : FirstScene;
+    if (!engine::SceneManager::LoadScene(scene)) {
+        std::cerr << "bingo: the first scene '" << scene << "' could not be loaded from "
+                  << engine::Resources::Root().string() << "\n";
+        exitCode = 1;
+    } else {
+        backend->Run({commandLine.frames, commandLine.seconds});
+        if (commandLine.screenshot && !engine::Backend::SaveScreenshot(*commandLine.screenshot)) exitCode = 1;
+    }
+
+    // Quit: every object leaves with its OnDisable/OnDestroy (which may still write preferences), then the save.
+    engine::Engine::Reset();
+    if (!engine::Prefs::Save()) exitCode = exitCode ? exitCode : 1;
+    engine::Console::DispatchMainThread();
+    return exitCode;
+}
