@@ -149,12 +149,7 @@ TableDataMannager::TableLoader TableDataMannager::ResourceTableLoader() {
     };
 }
 
-TableDataMannager& TableDataMannager::Instance() {
-    static TableDataMannager* instance = new TableDataMannager();
-    return *instance;
-}
-
-TableDataMannager::TableDataMannager() {
+void TableDataMannager::Init() {
     RegisterEnum<QuestType>("QuestType");
     RegisterEnum<QuestGroupType>("QuestGroupType");
     RegisterEnum<BingoNodeType>("BingoNodeType");

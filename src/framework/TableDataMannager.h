@@ -1,5 +1,5 @@
 #pragma once
-// Read-only configuration tables. An XML schema (TableSchema) names each table and its columns; each table's data
+// Read-only configuration tables, a plain singleton (TableDataMannager::Instance()). An XML schema (TableSchema) names each table and its columns; each table's data
 // is a binary resource of rows back to back, read into a row class named like the table. A table is parsed on
 // its first request and then served from memory; the rows are shared by every caller. Main thread only.
 //
@@ -16,6 +16,7 @@
 // Failures never throw: each goes to OnException (to the log as a warning when none is set) and the request
 // gives none.
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -31,6 +32,7 @@
 
 #include "engine/core/Fields.h"
 #include "framework/TableSchema.h"
+#include "shared/SingleSysObj.h"
 
 template <class T>
 concept TableRow = engine::HasFields<T> && std::is_default_constructible_v<T> && requires {
@@ -190,28 +192,25 @@ const RowClass* RowClassOf() {
         RegisterRowClass(made);
         return made;
     }();
-    // Nested row classes register after T's own entry exists (a class may name itself).
-    static const bool nested = [] {
+    // Nested row classes register after T's own entry exists; the flag ends cycles (a class may name itself).
+    static std::atomic<bool> nestedStarted{false};
+    if (!nestedStarted.exchange(true)) {
         engine::ForEachField<T>([](const auto& field) {
             RegisterNested<typename std::decay_t<decltype(field)>::MemberType>();
         });
-        return true;
-    }();
-    (void)nested;
+    }
     return rowClass;
 }
 
 }  // namespace tabledetail
 
-class TableDataMannager {
+class TableDataMannager : public ClientServerLib::SingleSysObj<TableDataMannager> {
 public:
     class TabaleBinaryReader;
 
     // The bytes of one table's data resource, or none when there is no such resource.
     using TableLoader = std::function<std::optional<std::vector<std::uint8_t>>(const std::string& tableName)>;
     using ErrorSink = std::function<void(const std::string& error)>;
-
-    static TableDataMannager& Instance();
 
     // The loader start-up hands to InitConfig: the bytes of the resource ProjectAssetDefine::ExcelTablePath
     // abName + the table's name, or none. The schema is the text resource ProjectAssetDefine::ExcelTableConfig.
@@ -257,8 +256,12 @@ public:
     void ClearnCache();  // forgets parsed rows and raw bytes
     void CacheTables();  // loads the raw bytes of every schema table (after clearing the raw cache)
 
+protected:
+    void Init() override;  // registers the framework's enumerations
+
 private:
-    TableDataMannager();
+    friend class ClientServerLib::SingleSysObj<TableDataMannager>;
+    TableDataMannager() = default;
 
     template <TableRow T>
     std::shared_ptr<TableRows<T>> GetTableRowDatasNamed(std::string_view tableName);

@@ -3,21 +3,35 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/Console.h"
 #include "engine/core/DateTime.h"
 #include "framework/ByteBuffer.h"
 #include "framework/Util.h"
-#include "StorageSandbox.h"
+#include "engine/testing/Fixture.h"
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 
 namespace {
 
-class AccountDataTest : public ::testing::Test {
+Bytes ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const fs::path& path, const Bytes& bytes) {
+    fs::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+class AccountDataTest : public engine::Fixture {
 protected:
     void SetUp() override { AccountDataManager::Close(false); }
     void TearDown() override { AccountDataManager::Close(false); }
@@ -28,8 +42,6 @@ protected:
         AccountDataManager::Init("userData");
     }
     static fs::path FilePath() { return AccountDataManager::dataFilePath(); }
-
-    StorageSandbox sandbox;
 };
 
 Bytes LittleEndian(std::int64_t v, int count) {
@@ -43,7 +55,7 @@ Bytes LittleEndian(std::int64_t v, int count) {
 TEST_F(AccountDataTest, FirstStartCreatesTheUsersFolderAndAnEmptyFile) {
     AccountDataManager::Init("userData");
     ASSERT_TRUE(AccountDataManager::isInit());
-    const fs::path expected = sandbox.root / "develop/bingo/GameData/AccountData/userData/gameData.gb";
+    const fs::path expected = dataDir / "develop/bingo/GameData/AccountData/userData/gameData.gb";
     EXPECT_EQ(FilePath(), expected);
     EXPECT_TRUE(fs::exists(expected));
     EXPECT_EQ(fs::file_size(expected), 0u);
@@ -53,8 +65,8 @@ TEST_F(AccountDataTest, FirstStartCreatesTheUsersFolderAndAnEmptyFile) {
 TEST_F(AccountDataTest, ThePhoneProfileKeepsTheStoreInTheAppFolder) {
     engine::Application::platform = engine::Platform::Phone;
     AccountDataManager::Init("userData");
-    EXPECT_EQ(FilePath(), sandbox.root / "bingo/GameData/AccountData/userData/gameData.gb");
-    EXPECT_EQ(Util::TempDir(), (sandbox.root / "bingo/GameTemp/").string());
+    EXPECT_EQ(FilePath(), dataDir / "bingo/GameData/AccountData/userData/gameData.gb");
+    EXPECT_EQ(Util::TempDir(), (dataDir / "bingo/GameTemp/").string());
 }
 
 TEST_F(AccountDataTest, WritesTheDocumentedBytesForOneLong) {
@@ -63,7 +75,7 @@ TEST_F(AccountDataTest, WritesTheDocumentedBytesForOneLong) {
     Bytes expected{0x01, 0x00, 0x00, 0x00, 0x01, 0x00, 0x6B, 0x01, 0x01, 0, 0, 0, 0, 0, 0, 0};
     const Bytes ticks = LittleEndian(engine::DateTime::Now().Ticks(), 8);
     expected.insert(expected.end(), ticks.begin(), ticks.end());
-    EXPECT_EQ(StorageSandbox::ReadFile(FilePath()), expected);
+    EXPECT_EQ(ReadFile(FilePath()), expected);
 }
 
 TEST_F(AccountDataTest, EveryKindSurvivesARestart) {
@@ -122,10 +134,10 @@ TEST_F(AccountDataTest, GettersGiveDefaultsWhileClosedOrForAnotherKind) {
 TEST_F(AccountDataTest, StoringAgainKeepsTheFirstCreationTime) {
     AccountDataManager::Init("userData");
     AccountDataManager::SetLong("k", 1, false);
-    sandbox.clock->Advance(engine::TimeSpan::FromSeconds(5));
+    clock->Advance(engine::TimeSpan::FromSeconds(5));
     AccountDataManager::SetLong("k", 2, false);
     EXPECT_FALSE(AccountDataManager::CheckIsOutTime("k", 5, true, false));  // exactly 5 s old: not expired
-    sandbox.clock->Advance(engine::TimeSpan(1));
+    clock->Advance(engine::TimeSpan(1));
     EXPECT_TRUE(AccountDataManager::CheckIsOutTime("k", 5, false, false));
     EXPECT_TRUE(AccountDataManager::HasKey("k"));
     EXPECT_TRUE(AccountDataManager::CheckIsOutTime("k", 5, true, true));
@@ -159,7 +171,7 @@ TEST_F(AccountDataTest, ADamagedFileIsMovedAsideAndTheStoreOpensEmpty) {
     AccountDataManager::Init("userData");
     AccountDataManager::SetLong("a", 1, false);
     AccountDataManager::SetString("b", "two", true);
-    const Bytes whole = StorageSandbox::ReadFile(FilePath());
+    const Bytes whole = ReadFile(FilePath());
     AccountDataManager::Close(false);
 
     struct Case {
@@ -183,14 +195,14 @@ TEST_F(AccountDataTest, ADamagedFileIsMovedAsideAndTheStoreOpensEmpty) {
                           {"key twice", dup.ToBytes()}, {"three bytes", Bytes{1, 0, 0}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        StorageSandbox::WriteFile(FilePath(), c.bytes);
+        WriteFile(FilePath(), c.bytes);
         fs::remove(FilePath().string() + ".damaged");
         engine::ConsoleCapture capture;
         AccountDataManager::Init("userData");
         EXPECT_TRUE(AccountDataManager::isInit());
         EXPECT_TRUE(AccountDataManager::Items()->empty());
         EXPECT_TRUE(capture.Contains(engine::LogType::Error, "damaged"));
-        EXPECT_EQ(StorageSandbox::ReadFile(FilePath().string() + ".damaged"), c.bytes);
+        EXPECT_EQ(ReadFile(FilePath().string() + ".damaged"), c.bytes);
         // Start-up goes on: the store saves again.
         AccountDataManager::SetLong("after", 1, true);
         AccountDataManager::Close(false);
@@ -205,7 +217,7 @@ TEST_F(AccountDataTest, SavingReplacesTheFileWholeAndLeavesNoTemporaryFile) {
     AccountDataManager::SetString("k", "v", true);
     EXPECT_FALSE(fs::exists(FilePath().string() + ".tmp"));
     // A stale temporary file from a crash does not matter.
-    StorageSandbox::WriteFile(FilePath().string() + ".tmp", Bytes{1, 2, 3});
+    WriteFile(FilePath().string() + ".tmp", Bytes{1, 2, 3});
     AccountDataManager::SetString("k", "w", true);
     Restart();
     EXPECT_EQ(AccountDataManager::GetString("k", std::nullopt), "w");

@@ -125,7 +125,7 @@ protected:
         return all;
     }
 
-    TableDataMannager& tables = TableDataMannager::Instance();
+    TableDataMannager& tables = *TableDataMannager::Instance();
     std::vector<std::string> errors;
     int loads = 0;
 };
