@@ -1,0 +1,5 @@
+#include "player/PlayerData.h"
+
+#include "player/PlayerGlobalData.h"
+
+std::int32_t PlayerData::CurrentLevel() { return PlayerGlobalData::PlayerCurrentLevel(); }
