@@ -7,6 +7,7 @@
 
 #include "net/FrameReassembler.h"
 #include "net/MsgPackerBase.h"
+#include "shared/CompressHelper.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 1) return 0;

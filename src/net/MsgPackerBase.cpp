@@ -1,8 +1,9 @@
 #include "net/MsgPackerBase.h"
 
-#include <zlib.h>
-
 #include "engine/core/Console.h"
+#include "shared/CompressHelper.h"
+
+using ClientServerLib::CompressHelper;
 
 namespace {
 
@@ -15,10 +16,6 @@ std::uint32_t GetU16(std::span<const std::uint8_t> in, std::size_t at) {
     return in[at] | (std::uint32_t{in[at + 1]} << 8);
 }
 
-constexpr bool NeedCompress(std::size_t length) {
-    return length > 1024;
-}
-
 }  // namespace
 
 std::optional<std::vector<std::uint8_t>> MsgPackerBase::Pack(const MsgBase& msg) {
@@ -26,8 +23,8 @@ std::optional<std::vector<std::uint8_t>> MsgPackerBase::Pack(const MsgBase& msg)
     std::span<const std::uint8_t> body = msg.Data;
     std::vector<std::uint8_t> compressed;
     std::uint8_t flags = NOCOMPRESS_MASK;
-    if (NeedCompress(body.size())) {
-        compressed = netgzip::Compress(body);
+    if (CompressHelper::NeedCompress(static_cast<int>(body.size()))) {
+        compressed = CompressHelper::CompressBytes(body);
         body = compressed;
         flags = COMPRESS_MASK;
     }
@@ -72,8 +69,9 @@ std::optional<MsgBase> MsgPackerBase::UnPack(std::span<const std::uint8_t> bytes
                     std::to_string(bytes.size() - HeaderSize) + " present");
     auto body = bytes.subspan(HeaderSize, length);
     if (flags & COMPRESS_MASK) {
-        auto inflated = netgzip::Decompress(body, MaxInflatedBody);
-        if (!inflated) return fail("gzipped body is corrupt or inflates beyond the cap");
+        std::string why;
+        auto inflated = CompressHelper::DeCompressBytes(body, &why, MaxInflatedBody);
+        if (!inflated) return fail("gzipped body: " + why);
         msg.Data = std::move(*inflated);
     } else {
         msg.Data.assign(body.begin(), body.end());
@@ -81,59 +79,9 @@ std::optional<MsgBase> MsgPackerBase::UnPack(std::span<const std::uint8_t> bytes
     return msg;
 }
 
-void MsgPackerBase::Dispose() {
-    if (disposed) return;
-    disposed = true;
+void MsgPackerBase::Dispose(bool dispoing) {
+    if (IsDispose()) return;
+    DObject::Dispose(dispoing);
     std::scoped_lock lock(packLock, unpackLock);
     packerBuffer = {};
 }
-
-namespace netgzip {
-
-std::vector<std::uint8_t> Compress(std::span<const std::uint8_t> data) {
-    if (data.empty()) return {};
-    z_stream zs{};
-    // 15 window bits + 16: write a gzip header and trailer rather than a zlib one.
-    if (deflateInit2(&zs, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK)
-        return {};
-    std::vector<std::uint8_t> out(deflateBound(&zs, static_cast<uLong>(data.size())) + 32);
-    zs.next_in = const_cast<Bytef*>(data.data());
-    zs.avail_in = static_cast<uInt>(data.size());
-    zs.next_out = out.data();
-    zs.avail_out = static_cast<uInt>(out.size());
-    int rc = deflate(&zs, Z_FINISH);
-    out.resize(zs.total_out);
-    deflateEnd(&zs);
-    if (rc != Z_STREAM_END) return {};
-    return out;
-}
-
-std::optional<std::vector<std::uint8_t>> Decompress(std::span<const std::uint8_t> data,
-                                                    std::size_t maxBytes) {
-    if (data.empty()) return std::vector<std::uint8_t>{};
-    z_stream zs{};
-    if (inflateInit2(&zs, 15 + 16) != Z_OK) return std::nullopt;
-    zs.next_in = const_cast<Bytef*>(data.data());
-    zs.avail_in = static_cast<uInt>(data.size());
-    std::vector<std::uint8_t> out;
-    std::uint8_t chunk[4096];
-    int rc = Z_OK;
-    while (rc != Z_STREAM_END) {
-        zs.next_out = chunk;
-        zs.avail_out = sizeof chunk;
-        rc = inflate(&zs, Z_NO_FLUSH);
-        if (rc != Z_OK && rc != Z_STREAM_END) break;
-        std::size_t produced = sizeof chunk - zs.avail_out;
-        if (out.size() + produced > maxBytes) {
-            rc = Z_MEM_ERROR;
-            break;
-        }
-        out.insert(out.end(), chunk, chunk + produced);
-        if (rc == Z_OK && produced == 0 && zs.avail_in == 0) break;  // truncated stream
-    }
-    inflateEnd(&zs);
-    if (rc != Z_STREAM_END) return std::nullopt;
-    return out;
-}
-
-}  // namespace netgzip

@@ -12,9 +12,12 @@
 #include <vector>
 
 #include "net/MsgBase.h"
+#include "shared/DObject.h"
 
-class MsgPackerBase {
+class MsgPackerBase : public ClientServerLib::DObject {
 public:
+    using DObject::Dispose;
+
     static constexpr std::uint8_t COMPRESS_MASK = 0x80;  // flags bit 7: the body is gzipped
     static constexpr std::uint8_t NOCOMPRESS_MASK = 0;
     static constexpr std::size_t HeaderSize = 16;
@@ -29,19 +32,10 @@ public:
     // when the bytes are shorter than their header announces or the gzipped body is bad or too large.
     std::optional<MsgBase> UnPack(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
 
-    void Dispose();
-    bool IsDispose() const { return disposed; }
+    void Dispose(bool dispoing) override;  // releases the scratch buffer once
 
 private:
     std::mutex packLock;
     std::mutex unpackLock;
     std::vector<std::uint8_t> packerBuffer;  // reused by Pack; the result is a copy
-    bool disposed = false;
 };
-
-namespace netgzip {
-// gzip (RFC 1952) at the default level; empty input stays empty.
-std::vector<std::uint8_t> Compress(std::span<const std::uint8_t> data);
-// Inflates one gzip stream; nullopt when it is corrupt, truncated or inflates beyond maxBytes.
-std::optional<std::vector<std::uint8_t>> Decompress(std::span<const std::uint8_t> data, std::size_t maxBytes);
-}  // namespace netgzip

@@ -1,4 +1,5 @@
 #include "net/MsgPackerBase.h"
+#include "shared/CompressHelper.h"
 
 #include <gtest/gtest.h>
 
@@ -75,7 +76,7 @@ TEST(MsgPackerBase, SixteenBitFieldsUnpackUnsigned) {
 
 TEST(MsgPackerBase, OnlyBitSevenOfTheFlagsMeansGzip) {
     MsgPackerBase packer;
-    auto gz = netgzip::Compress(Text("hello"));
+    auto gz = ClientServerLib::CompressHelper::CompressBytes(Text("hello"));
     struct Case {
         std::uint8_t flags;
         Bytes body;
@@ -97,7 +98,7 @@ TEST(MsgPackerBase, OnlyBitSevenOfTheFlagsMeansGzip) {
 
 TEST(MsgPackerBase, BadPeerBytesAreAResultNotACrash) {
     MsgPackerBase packer;
-    Bytes bomb = netgzip::Compress(Bytes(MsgPackerBase::MaxInflatedBody + 1, 0));
+    Bytes bomb = ClientServerLib::CompressHelper::CompressBytes(Bytes(MsgPackerBase::MaxInflatedBody + 1, 0));
     ASSERT_LT(bomb.size(), 0xFFF0u);
     auto withBody = [](std::uint8_t flags, const Bytes& body) {
         Bytes p = {9,
@@ -119,7 +120,7 @@ TEST(MsgPackerBase, BadPeerBytesAreAResultNotACrash) {
         p.insert(p.end(), body.begin(), body.end());
         return p;
     };
-    Bytes truncatedGzip = netgzip::Compress(Bytes(2000, 'q'));
+    Bytes truncatedGzip = ClientServerLib::CompressHelper::CompressBytes(Bytes(2000, 'q'));
     truncatedGzip.resize(truncatedGzip.size() / 2);
     Bytes shortBody = withBody(0, Text("abcdef"));
     shortBody.resize(shortBody.size() - 2);
