@@ -287,7 +287,6 @@ void SceneAccess::FreeGraveyard() {
         components.clear();
         objects.clear();
     }
-    StructureChanged();
 }
 
 void SceneAccess::DestroyAll() {
