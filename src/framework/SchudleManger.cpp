@@ -284,12 +284,23 @@ void SchudleManger::ExecuteLoopSchudlePass() {
 void SchudleManger::ExecuteNextFramePass() {
     dueFrameCalls.clear();
     // Count first, then run: calls added by the callbacks below wait for the next pass.
+    bool anyDead = false;
     for (std::size_t i = 0; i < callOnceItems.size(); ++i) {
-        CallOnceItem& item = callOnceItems[i].item;
-        if (item.passFrame < item.waitFrame) ++item.passFrame;
-        else dueFrameCalls.push_back(i);
+        FrameEntry& entry = callOnceItems[i];
+        if (!entry.item.action.IsAlive()) {
+            // Its target is gone: drop it now and free its key for the owner's successor.
+            entry.done = anyDead = true;
+            if (entry.keyed) waitingKeys.erase(entry.key);
+        } else if (entry.item.passFrame < entry.item.waitFrame) {
+            ++entry.item.passFrame;
+        } else {
+            dueFrameCalls.push_back(i);
+        }
     }
-    if (dueFrameCalls.empty()) return;
+    if (dueFrameCalls.empty()) {
+        if (anyDead) std::erase_if(callOnceItems, [](const FrameEntry& entry) { return entry.done; });
+        return;
+    }
     std::vector<std::size_t> due;
     due.swap(dueFrameCalls);
     for (std::size_t index : due) {

@@ -4,7 +4,10 @@
 
 #include <optional>
 
+#include "engine/core/Fields.h"
+
 enum class FixCountScorllAspect { horizontal = 0, vertical = 1 };
+ENGINE_ENUM(FixCountScorllAspect, horizontal, vertical)
 
 struct FixCountLayout {
     FixCountScorllAspect aspect = FixCountScorllAspect::vertical;
