@@ -26,6 +26,8 @@ struct ComponentType {
     // Applies template settings (the component's JSON object, "type" included) through the field table.
     std::function<void(Component& component, const nlohmann::json& settings, detail::SettingsContext& context)>
         apply;
+    // Copies the field-table values of one component of this type to another (cloning an object).
+    std::function<void(const Component& from, Component& to, const detail::CloneMap& map)> copy;
 };
 
 class ComponentRegistry {
@@ -59,6 +61,10 @@ template <class T> void ComponentRegistry::Register(std::string name) {
             for (auto it = settings.begin(); it != settings.end(); ++it)
                 if (it.key() != "type") context.Warn(it.key(), "is given, but this type takes no settings; ignored");
         }
+    };
+    type.copy = [](const Component& from, [[maybe_unused]] Component& to, [[maybe_unused]] const detail::CloneMap& map) {
+        if constexpr (HasFields<T>) detail::CopyFields(static_cast<const T&>(from), static_cast<T&>(to), map);
+        else (void)from;
     };
     AddType(std::move(type));
 }

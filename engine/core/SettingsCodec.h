@@ -4,7 +4,8 @@
 // ([x, y(, z)] or {"x", "y", "z"}), Color ([r, g, b(, a)], "#rrggbb(aa)" or {"r", ...}), Rect ([x, y, w, h]),
 // nested field-table structs (objects), std::vector of any of these, and Ref<GameObject>, Ref<Transform> or
 // Ref<T component> written as a path relative to the template root ("" is the root itself), resolved once the
-// whole tree is built. A bad value keeps the field's default and gives one warning naming the template,
+// whole tree is built, and std::shared_ptr<const Template> written as a template path (loaded at once).
+// The same tables drive CopyFields, which clones a component's settings (Instantiate of an object). A bad value keeps the field's default and gives one warning naming the template,
 // the object, the type and the field. Main thread only.
 
 #include <cmath>
@@ -12,7 +13,9 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <memory>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -21,6 +24,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Template.h"
 
 namespace engine::detail {
 
@@ -183,6 +188,11 @@ template <class V> bool Decode(const nlohmann::json& j, V& out, SettingsContext&
         if (ctx.refs) ctx.refs->push_back(std::move(ref));
         else ResolveRef(ref);
         return true;
+    } else if constexpr (std::is_same_v<V, std::shared_ptr<const Template>>) {
+        if (j.is_null()) return out.reset(), true;
+        if (!j.is_string()) return false;
+        out = Resources::LoadTemplate(j.get<std::string>());  // a missing one is Resources' one warning
+        return true;
     } else if constexpr (HasFields<V>) {
         if (!j.is_object()) return false;
         ApplyFields(out, j, ctx, field + ".", true);
@@ -212,6 +222,37 @@ template <class T> void ApplyFields(T& object, const nlohmann::json& settings, S
         ForEachField<T>([&](const auto& f) { known = known || f.name == it.key(); });
         if (!known) ctx.Warn(prefix + it.key(), "is not a setting of this type; ignored");
     }
+}
+
+// ---- copies (Instantiate of an existing object) ----
+
+// Originals (objects, transforms, components) to their clones; a Ref into the cloned tree is pointed at the clone,
+// any other Ref is copied as it is.
+struct CloneMap {
+    std::unordered_map<const Object*, Object*> clones;
+    template <class T> T* Map(T* original) const {
+        auto it = clones.find(original);
+        return it == clones.end() ? original : dynamic_cast<T*>(it->second);
+    }
+};
+
+template <class T> void CopyFields(const T& from, T& to, const CloneMap& map);
+
+template <class V> void CopyValue(const V& from, V& to, const CloneMap& map) {
+    if constexpr (IsRef<V>::value) {
+        to = V(map.Map(from.Get()));
+    } else if constexpr (IsVector<V>::value) {
+        to.resize(from.size());
+        for (std::size_t i = 0; i < from.size(); ++i) CopyValue(from[i], to[i], map);
+    } else if constexpr (HasFields<V>) {
+        CopyFields(from, to, map);
+    } else if constexpr (std::is_copy_assignable_v<V>) {
+        to = from;
+    }
+}
+
+template <class T> void CopyFields(const T& from, T& to, const CloneMap& map) {
+    ForEachField<T>([&](const auto& f) { CopyValue(f.Get(from), f.Get(to), map); });
 }
 
 }  // namespace engine::detail

@@ -227,6 +227,84 @@ GameObject* Instantiate(const Template& source, GameObject* parent) {
     return root;
 }
 
+namespace {
+
+struct Cloner {
+    detail::CloneMap map;
+    std::vector<std::pair<const Component*, Component*>> components;
+    std::vector<std::string> warnedTypes;
+
+    // The original tree is listed before anything is made, so a parent inside it cannot be copied into itself.
+    GameObject& CloneTree(const GameObject& original, GameObject* parent) {
+        std::vector<std::pair<const GameObject*, int>> order;  // object, index of its parent in `order`
+        List(original, -1, order);
+        std::vector<GameObject*> copies;
+        for (auto [source, parentIndex] : order)
+            copies.push_back(&CloneObject(*source, parentIndex < 0 ? parent : copies[static_cast<std::size_t>(parentIndex)]));
+        return *copies.front();
+    }
+
+    static void List(const GameObject& object, int parentIndex, std::vector<std::pair<const GameObject*, int>>& out) {
+        int self = static_cast<int>(out.size());
+        out.emplace_back(&object, parentIndex);
+        for (int i = 0; i < object.childCount(); ++i) List(*object.GetChild(i), self, out);
+    }
+
+    GameObject& CloneObject(const GameObject& original, GameObject* parent) {
+        GameObject& copy = SceneAccess::NewObject(original.name, parent, true);
+        map.clones[&original] = &copy;
+        map.clones[&original.transform()] = &copy.transform();
+        const Transform& from = original.transform();
+        Transform& to = copy.transform();
+        to.localPosition = from.localPosition;
+        to.localRotation = from.localRotation;
+        to.localScale = from.localScale;
+        copy.SetActive(original.activeSelf());  // building: no callbacks yet
+        for (int i = 0; i < original.componentCount(); ++i) {
+            const Component* c = original.GetComponentAt(i);
+            if (!c->IsAlive()) continue;
+            const ComponentType* type = ComponentRegistry::Find(typeid(*c));
+            if (!type) {
+                std::string name(c->TypeName());
+                if (std::find(warnedTypes.begin(), warnedTypes.end(), name) == warnedTypes.end())
+                    Console::Warning("Instantiate('" + original.Path() + "'): the component type '" + name +
+                                     "' is not registered, so copies leave it out");
+                warnedTypes.push_back(name);
+                continue;
+            }
+            Component& made = type->create(copy);
+            made.SetEnabled(c->enabled());
+            map.clones[c] = &made;
+            components.emplace_back(c, &made);
+        }
+        return copy;
+    }
+
+    void CopySettings() {
+        for (auto [from, to] : components)
+            if (const ComponentType* type = ComponentRegistry::Find(typeid(*from))) type->copy(*from, *to, map);
+    }
+};
+
+}  // namespace
+
+GameObject* Instantiate(const GameObject& original, GameObject* parent) {
+    if (!original.IsAlive() || SceneAccess::IsBuilding(original)) {
+        Console::Warning("Instantiate of '" + original.name + "': the original is destroyed or still being built");
+        return nullptr;
+    }
+    if (parent && (!parent->IsAlive() || SceneAccess::IsDestroying(*parent))) {
+        Console::Warning("Instantiate('" + original.Path() + "'): the parent '" + parent->name +
+                         "' is destroyed; nothing is built");
+        return nullptr;
+    }
+    Cloner cloner;
+    GameObject& copy = cloner.CloneTree(original, parent);
+    cloner.CopySettings();
+    detail::FinishBuild(copy);
+    return &copy;
+}
+
 GameObject* Instantiate(std::string_view templatePath, GameObject* parent) {
     auto source = Resources::LoadTemplate(templatePath);
     return source ? Instantiate(*source, parent) : nullptr;

@@ -57,6 +57,10 @@ private:
 GameObject* Instantiate(const Template& source, GameObject* parent = nullptr);
 // Loads the template through Resources; nullptr (and Resources' one warning) when it is missing or malformed.
 GameObject* Instantiate(std::string_view templatePath, GameObject* parent = nullptr);
+// A copy of an existing object and its subtree, built the same way: names, active flags, transforms and every
+// registered component with its field-table values; Refs into the copied tree point at the copies, others stay.
+// A component of an unregistered type is left out with one warning per type.
+GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr);
 
 namespace detail {
 // For SceneManager: builds without running callbacks; the caller moves the objects and then reconciles them.

@@ -247,3 +247,63 @@ TEST_F(TemplateTest, TransformValuesComeFromTheTemplate) {
 }
 
 }  // namespace
+
+namespace {
+
+class Unregistered : public engine::Component {};
+
+class Spawns : public engine::Component {
+public:
+    std::shared_ptr<const engine::Template> childPrefab;
+    ENGINE_FIELDS(Spawns, childPrefab)
+};
+
+TEST_F(TemplateTest, ATemplateSettingLoadsTheNamedTemplate) {
+    engine::ComponentRegistry::Register<Spawns>("Spawns");
+    assets.Write("UI/Item.tpl.json", R"({"name": "Item", "components": [{"type": "LifecycleProbe"}]})");
+    assets.Write("UI/List.tpl.json", R"({"name": "List", "components": [{"type": "Spawns", "childPrefab": "UI/Item"}]})");
+    engine::GameObject* list = engine::Instantiate("UI/List");
+    ASSERT_NE(list, nullptr);
+    auto* spawns = list->GetComponent<Spawns>();
+    ASSERT_NE(spawns->childPrefab, nullptr);
+    engine::GameObject* item = engine::Instantiate(*spawns->childPrefab, list);
+    EXPECT_EQ(item->Path(), "List/Item");
+    EXPECT_EQ(Log(), (Lines{"Item.Awake", "Item.OnEnable"}));
+}
+
+TEST_F(TemplateTest, InstantiatingAnObjectCopiesItsTreeAndPointsInnerRefsAtTheCopies) {
+    auto& outside = engine::GameObject::Create("Outside");
+    auto& root = engine::GameObject::Create("Root");
+    auto& child = engine::GameObject::Create("Child", &root);
+    auto& settings = root.AddComponent<Settings>();
+    root.AddComponent<Unregistered>();
+    child.AddComponent<LifecycleProbe>();
+    child.transform().localPosition = {4, 5};
+    settings.count = 5;
+    settings.points = {{1, 1}};
+    settings.target = &child;
+    settings.anchor = &outside.transform();
+    settings.peer = child.GetComponent<LifecycleProbe>();
+    Log().clear();
+
+    engine::GameObject* copy = engine::Instantiate(root, &child);  // into its own tree: listed before copying
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->Path(), "Root/Child/Root");
+    EXPECT_EQ(Log(), (Lines{"Root.Awake", "Root.OnEnable", "Child.Awake", "Child.OnEnable"}));
+    auto* copied = copy->GetComponent<Settings>();
+    ASSERT_NE(copied, nullptr);
+    engine::GameObject& copiedChild = copy->transform().Find("Child")->gameObject();
+    EXPECT_EQ(copied->count, 5);
+    EXPECT_EQ(copied->points, settings.points);
+    EXPECT_EQ(copied->target.Get(), &copiedChild);
+    EXPECT_EQ(copied->targetAtAwake, "Child");
+    EXPECT_EQ(copied->peer.Get(), copiedChild.GetComponent<LifecycleProbe>());
+    EXPECT_EQ(copied->anchor.Get(), &outside.transform());
+    EXPECT_EQ(copiedChild.transform().localPosition, (engine::Vector3{4, 5}));
+    EXPECT_EQ(copiedChild.childCount(), 0);
+    EXPECT_EQ(copy->GetComponent<Unregistered>(), nullptr);
+    EXPECT_EQ(console.Count(engine::LogType::Warning), 1);
+    EXPECT_TRUE(console.Contains(engine::LogType::Warning, "Unregistered"));
+}
+
+}  // namespace
