@@ -1,0 +1,137 @@
+#include "engine/audio/AudioClip.h"
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "engine/core/Resources.h"
+
+namespace engine {
+
+namespace {
+
+std::uint32_t Le32(const std::uint8_t* p) {
+    return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+           (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
+std::uint16_t Le16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
+std::uint64_t Le64(const std::uint8_t* p) {
+    return static_cast<std::uint64_t>(Le32(p)) | (static_cast<std::uint64_t>(Le32(p + 4)) << 32);
+}
+
+// RIFF/WAVE: the "fmt " chunk gives channels, rate and block size; the "data" chunk's size gives the frames.
+std::optional<AudioFormat> ReadWav(std::span<const std::uint8_t> b) {
+    if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) != 0 || std::memcmp(b.data() + 8, "WAVE", 4) != 0)
+        return std::nullopt;
+    std::size_t pos = 12;
+    int channels = 0, rate = 0, blockAlign = 0;
+    bool haveFormat = false;
+    while (pos + 8 <= b.size()) {
+        const std::uint8_t* chunk = b.data() + pos;
+        std::uint64_t size = Le32(chunk + 4);
+        std::size_t body = pos + 8;
+        if (std::memcmp(chunk, "fmt ", 4) == 0) {
+            if (size < 16 || body + 16 > b.size()) return std::nullopt;
+            channels = Le16(b.data() + body + 2);
+            rate = static_cast<int>(Le32(b.data() + body + 4));
+            blockAlign = Le16(b.data() + body + 12);
+            haveFormat = true;
+        } else if (std::memcmp(chunk, "data", 4) == 0) {
+            if (!haveFormat || channels <= 0 || rate <= 0 || blockAlign <= 0) return std::nullopt;
+            // A streamed file may announce more data than it holds: count what is there.
+            std::uint64_t available = b.size() - body;
+            std::uint64_t dataSize = size < available ? size : available;
+            return AudioFormat{rate, channels, static_cast<std::int64_t>(dataSize / static_cast<unsigned>(blockAlign))};
+        }
+        pos = body + static_cast<std::size_t>(size) + (size & 1);  // chunks are padded to even sizes
+        if (size > b.size()) break;
+    }
+    return std::nullopt;
+}
+
+// Ogg Vorbis: the identification header (first page) gives channels and rate; the granule position of the last
+// page is the number of frames.
+std::optional<AudioFormat> ReadOgg(std::span<const std::uint8_t> b) {
+    if (b.size() < 58 || std::memcmp(b.data(), "OggS", 4) != 0) return std::nullopt;
+    std::size_t segments = b[26];
+    std::size_t packet = 27 + segments;
+    if (packet + 16 > b.size() || b[packet] != 1 || std::memcmp(b.data() + packet + 1, "vorbis", 6) != 0)
+        return std::nullopt;
+    int channels = b[packet + 11];
+    int rate = static_cast<int>(Le32(b.data() + packet + 12));
+    if (channels <= 0 || rate <= 0) return std::nullopt;
+    for (std::size_t i = b.size() - 27 + 1; i-- > 0;) {
+        if (std::memcmp(b.data() + i, "OggS", 4) != 0) continue;
+        std::uint64_t granule = Le64(b.data() + i + 6);
+        if (granule == ~0ull) continue;  // a page on which no packet ends
+        if (granule > (1ull << 62)) return std::nullopt;
+        return AudioFormat{rate, channels, static_cast<std::int64_t>(granule)};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<AudioFormat> ReadAudioFormat(std::span<const std::uint8_t> bytes) {
+    if (auto wav = ReadWav(bytes)) return wav;
+    return ReadOgg(bytes);
+}
+
+AudioClip::AudioClip(std::vector<std::uint8_t> bytes, AudioFormat format, std::string name)
+    : bytes(std::move(bytes)), format(format), name(std::move(name)) {}
+
+float AudioClip::Length() const {
+    return format.frequency > 0 ? static_cast<float>(static_cast<double>(format.frames) / format.frequency) : 0.0f;
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromBytes(std::vector<std::uint8_t> bytes, std::string name) {
+    auto format = ReadAudioFormat(bytes);
+    if (!format) return nullptr;
+    return std::shared_ptr<AudioClip>(new AudioClip(std::move(bytes), *format, std::move(name)));
+}
+
+std::shared_ptr<AudioClip> AudioClip::Load(const std::string& file, std::string name) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return nullptr;
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (name.empty()) name = file;
+    return FromBytes(std::move(bytes), std::move(name));
+}
+
+std::shared_ptr<const AudioClip> AudioClip::LoadAsset(std::string_view assetPath) {
+    return Resources::Load<AudioClip>(assetPath, {".wav", ".ogg"},
+                                      [assetPath](const std::filesystem::path& file, std::string& error) {
+                                          auto clip = Load(file.string(), std::string(assetPath));
+                                          if (!clip) error = "not a WAV or Ogg Vorbis sound";
+                                          return std::shared_ptr<const AudioClip>(clip);
+                                      });
+}
+
+std::shared_ptr<AudioClip> AudioClip::Silence(float seconds, std::string name, int frequency) {
+    if (frequency <= 0) frequency = 22050;
+    auto frames = static_cast<std::uint32_t>(seconds > 0 ? seconds * static_cast<float>(frequency) : 0.0f);
+    std::uint32_t dataSize = frames * 2;  // mono, 16-bit
+    std::vector<std::uint8_t> b(44 + dataSize, 0);
+    auto put32 = [&](std::size_t at, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) b[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (8 * i));
+    };
+    auto put16 = [&](std::size_t at, std::uint16_t v) {
+        b[at] = static_cast<std::uint8_t>(v);
+        b[at + 1] = static_cast<std::uint8_t>(v >> 8);
+    };
+    std::memcpy(b.data(), "RIFF", 4);
+    put32(4, 36 + dataSize);
+    std::memcpy(b.data() + 8, "WAVEfmt ", 8);
+    put32(16, 16);
+    put16(20, 1);  // PCM
+    put16(22, 1);
+    put32(24, static_cast<std::uint32_t>(frequency));
+    put32(28, static_cast<std::uint32_t>(frequency) * 2);
+    put16(32, 2);
+    put16(34, 16);
+    std::memcpy(b.data() + 36, "data", 4);
+    put32(40, dataSize);
+    return FromBytes(std::move(b), std::move(name));
+}
+
+}  // namespace engine

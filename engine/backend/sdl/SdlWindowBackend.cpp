@@ -1,0 +1,198 @@
+#include "engine/backend/sdl/SdlWindowBackend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/backend/sdl/SdlKeys.h"
+#include "engine/core/Application.h"
+#include "engine/core/CommandLine.h"
+#include "engine/core/Console.h"
+#include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float MaxStep = 0.1f;  // seconds; a stall (a dragged window, a breakpoint) is not replayed as one jump
+
+// The reference resolution scaled to fit 90% of the display, in quarter steps above 1.
+void PickWindowSize(int& width, int& height) {
+    width = static_cast<int>(Canvas::ReferenceResolution.x);
+    height = static_cast<int>(Canvas::ReferenceResolution.y);
+    if (auto flag = CommandLine::Current().Get("window-size")) {
+        int w = 0, h = 0;
+        if (std::sscanf(flag->c_str(), "%dx%d", &w, &h) == 2 && w >= 64 && h >= 64 && w <= 16384 && h <= 16384) {
+            width = w;
+            height = h;
+            return;
+        }
+        Console::Warning("--window-size needs WIDTHxHEIGHT, such as 1280x720; using " + std::to_string(width) + "x" +
+                         std::to_string(height));
+    }
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+    float s = std::min(0.9f * static_cast<float>(usable.w) / static_cast<float>(width),
+                       0.9f * static_cast<float>(usable.h) / static_cast<float>(height));
+    s = s >= 1 ? std::min(2.0f, std::floor(s * 4) / 4) : std::max(0.25f, s);
+    width = static_cast<int>(std::lround(static_cast<float>(width) * s));
+    height = static_cast<int>(std::lround(static_cast<float>(height) * s));
+}
+
+}  // namespace
+
+void SdlWindowBackend::Register() {
+    Backend::RegisterWindowFactory([] { return Create(); });
+}
+
+std::unique_ptr<Backend> SdlWindowBackend::Create() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Console::Warning(std::string("Window: SDL video did not start: ") + SDL_GetError());
+        return nullptr;
+    }
+    // Touches arrive as touches; SDL's mouse copies of them would count twice.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    std::unique_ptr<SdlWindowBackend> backend(new SdlWindowBackend());
+    int width = 0, height = 0;
+    PickWindowSize(width, height);
+    backend->window = SDL_CreateWindow(Application::productName.c_str(), SDL_WINDOWPOS_CENTERED,
+                                       SDL_WINDOWPOS_CENTERED, width, height,
+                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!backend->window) {
+        Console::Warning(std::string("Window: could not be opened: ") + SDL_GetError());
+        return nullptr;
+    }
+    backend->renderer =
+        SDL_CreateRenderer(backend->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    backend->vsync = backend->renderer != nullptr;
+    if (!backend->renderer) backend->renderer = SDL_CreateRenderer(backend->window, -1, SDL_RENDERER_SOFTWARE);
+    if (!backend->renderer) {
+        Console::Warning(std::string("Window: no renderer: ") + SDL_GetError());
+        return nullptr;
+    }
+    backend->UpdateScreenSize();
+    Renderer::Install();
+    Renderer::SetPresentTarget(&backend->canvas);
+    AudioMixer::Open();  // a missing device warns once; the game runs silent
+    SDL_StartTextInput();
+    backend->lastCounter = SDL_GetPerformanceCounter();
+    return backend;
+}
+
+SdlWindowBackend::~SdlWindowBackend() {
+    if (Renderer::PresentTarget() == &canvas) Renderer::SetPresentTarget(nullptr);
+    AudioMixer::Close();
+    if (texture) SDL_DestroyTexture(texture);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void SdlWindowBackend::UpdateScreenSize() {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) SDL_GetWindowSize(window, &w, &h);
+    Screen::SetSize(w, h);
+    canvas.Resize(Screen::width, Screen::height);
+}
+
+Vector2 SdlWindowBackend::ToScreen(float x, float y) const {
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(window, &ww, &wh);
+    float sx = static_cast<float>(Screen::width) / static_cast<float>(std::max(ww, 1));
+    float sy = static_cast<float>(Screen::height) / static_cast<float>(std::max(wh, 1));
+    return {x * sx, static_cast<float>(Screen::height) - y * sy};  // window y runs down, screen y up
+}
+
+void SdlWindowBackend::HandleEvent(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT: quit = true; break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
+                UpdateScreenSize();
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID)
+                Input::FeedMouseMove(ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (e.button.which == SDL_TOUCH_MOUSEID) break;
+            int button = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
+            Input::FeedMouseButton(button, e.type == SDL_MOUSEBUTTONDOWN,
+                                   ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            break;
+        }
+        case SDL_MOUSEWHEEL: {
+            float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            Input::FeedScroll({static_cast<float>(e.wheel.x) * flip, static_cast<float>(e.wheel.y) * flip});
+            break;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
+                               : e.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                        : TouchPhase::Moved;
+            Vector2 p(e.tfinger.x * static_cast<float>(Screen::width),
+                      (1 - e.tfinger.y) * static_cast<float>(Screen::height));
+            Input::FeedTouch(static_cast<int>(e.tfinger.fingerId & 0x7FFFFFFF), phase, p);
+            break;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (e.key.repeat) break;
+            if (KeyCode key = detail::KeyFromSdl(e.key.keysym.sym); key != KeyCode::None)
+                Input::FeedKey(key, e.type == SDL_KEYDOWN);
+            break;
+        case SDL_TEXTINPUT: Input::FeedText(e.text.text); break;
+        default: break;
+    }
+}
+
+bool SdlWindowBackend::BeginFrame() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) HandleEvent(e);
+    return !quit;
+}
+
+float SdlWindowBackend::NextDeltaTime() {
+    std::uint64_t now = SDL_GetPerformanceCounter();
+    double seconds = static_cast<double>(now - lastCounter) / static_cast<double>(SDL_GetPerformanceFrequency());
+    lastCounter = now;
+    return std::clamp(static_cast<float>(seconds), 0.0f, MaxStep);
+}
+
+void SdlWindowBackend::EndFrame() {
+    SDL_Surface* surface = canvas.Surface();
+    if (!texture || textureWidth != surface->w || textureHeight != surface->h) {
+        if (texture) SDL_DestroyTexture(texture);
+        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, surface->w,
+                                    surface->h);
+        textureWidth = surface->w;
+        textureHeight = surface->h;
+    }
+    if (texture) {
+        SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch);
+        SDL_RenderClear(renderer);
+        SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+    }
+    SDL_RenderPresent(renderer);
+    if (!vsync) {
+        // Without vsync, hold the frame rate near the target (60 when none is set) instead of spinning.
+        int fps = Application::targetFrameRate > 0 ? Application::targetFrameRate : 60;
+        double frame = 1.0 / fps;
+        double spent = static_cast<double>(SDL_GetPerformanceCounter() - lastCounter) /
+                       static_cast<double>(SDL_GetPerformanceFrequency());
+        if (spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000));
+    }
+}
+
+}  // namespace engine

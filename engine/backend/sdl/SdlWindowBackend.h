@@ -1,0 +1,50 @@
+#pragma once
+// The window backend: an SDL2 window sized from the UI's reference resolution (1280x720, scaled to fit the
+// display, or --window-size WxH), real time, vsync when the driver gives it. Each frame it feeds SDL's events
+// to Input (the mouse doubles as a touch; Escape and the phone's back button are the same key), lets the frame
+// draw into its software canvas and presents it. Sound goes through SDL_mixer when a device opens.
+// Created by Backend::Create through the factory Register() installs. Main thread.
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/backend/Backend.h"
+#include "engine/render/RenderTarget.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+union SDL_Event;
+
+namespace engine {
+
+class SdlWindowBackend final : public Backend {
+public:
+    // Null (and one warning) when SDL's video or the window cannot start.
+    static std::unique_ptr<Backend> Create();
+    static void Register();  // makes Create the window factory
+
+    ~SdlWindowBackend() override;
+
+    Kind GetKind() const override { return Kind::Window; }
+    bool BeginFrame() override;
+    float NextDeltaTime() override;
+    void EndFrame() override;
+
+private:
+    SdlWindowBackend() : canvas(1, 1) {}
+    void HandleEvent(const SDL_Event& event);
+    void UpdateScreenSize();
+    Vector2 ToScreen(float windowX, float windowY) const;
+
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    RenderTarget canvas;
+    int textureWidth = 0, textureHeight = 0;
+    std::uint64_t lastCounter = 0;
+    bool vsync = false;
+    bool quit = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,204 @@
+#include "engine/input/EventSystem.h"
+
+#include <map>
+
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float DoubleClickSeconds = 0.3f;
+
+struct EventState {
+    std::map<int, PointerEventData> pointers;  // -1 mouse, else finger id
+    Ref<GameObject> selected;
+};
+
+EventState& State() {
+    static EventState state;
+    return state;
+}
+
+GameObject* CommonAncestor(GameObject* a, GameObject* b) {
+    for (GameObject* x = a; x; x = x->parent())
+        for (GameObject* y = b; y; y = y->parent())
+            if (x == y) return x;
+    return nullptr;
+}
+
+void HandleEnterExit(PointerEventData& data, GameObject* newEnter) {
+    if (!newEnter || !data.pointerEnter) {
+        for (auto it = data.hovered.rbegin(); it != data.hovered.rend(); ++it)
+            EventSystem::Execute<IPointerExitHandler>(it->Get(), [&](auto& h) { h.OnPointerExit(data); });
+        data.hovered.clear();
+        if (!newEnter) {
+            data.pointerEnter.Reset();
+            return;
+        }
+    }
+    GameObject* old = data.pointerEnter.Get();
+    if (old == newEnter) return;
+    GameObject* common = CommonAncestor(old, newEnter);
+    for (GameObject* t = old; t && t != common; t = t->parent()) {
+        EventSystem::Execute<IPointerExitHandler>(t, [&](auto& h) { h.OnPointerExit(data); });
+        std::erase_if(data.hovered, [t](const Ref<GameObject>& r) { return r.Get() == t || !r; });
+    }
+    data.pointerEnter = Ref<GameObject>(newEnter);
+    for (GameObject* t = newEnter; t && t != common; t = t->parent()) {
+        EventSystem::Execute<IPointerEnterHandler>(t, [&](auto& h) { h.OnPointerEnter(data); });
+        data.hovered.emplace_back(t);
+    }
+}
+
+void Press(PointerEventData& data, GameObject* current, bool isTouch) {
+    data.eligibleForClick = true;
+    data.delta = {};
+    data.dragging = false;
+    data.useDragThreshold = true;
+    data.pressPosition = data.position;
+    data.pointerPressRaycast = data.pointerCurrentRaycast;
+
+    // Pressing anywhere but the selection (or its selectable parent) drops the selection.
+    GameObject* selectable = EventSystem::GetEventHandler<ISelectHandler>(current);
+    if (selectable != EventSystem::currentSelectedGameObject()) EventSystem::SetSelectedGameObject(nullptr);
+
+    if (isTouch) HandleEnterExit(data, current);
+
+    GameObject* pressed = EventSystem::ExecuteHierarchy<IPointerDownHandler>(
+        current, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+    if (!pressed) pressed = EventSystem::GetEventHandler<IPointerClickHandler>(current);
+
+    auto now = static_cast<float>(Time::unscaledTime);
+    if (pressed && pressed == data.lastPress.Get() && now - data.clickTime < DoubleClickSeconds)
+        ++data.clickCount;
+    else
+        data.clickCount = 1;
+    data.clickTime = now;
+
+    data.pointerPress = Ref<GameObject>(pressed);
+    data.rawPointerPress = Ref<GameObject>(current);
+    data.pointerDrag = Ref<GameObject>(EventSystem::GetEventHandler<IDragHandler>(current));
+    if (GameObject* drag = data.pointerDrag.Get())
+        EventSystem::Execute<IInitializePotentialDragHandler>(
+            drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
+}
+
+void Release(PointerEventData& data, GameObject* current, bool isTouch) {
+    GameObject* pressed = data.pointerPress.Get();
+    EventSystem::Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+    GameObject* upHandler = EventSystem::GetEventHandler<IPointerClickHandler>(current);
+    if (pressed && pressed == upHandler && data.eligibleForClick)
+        EventSystem::Execute<IPointerClickHandler>(pressed, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+    if (GameObject* drag = data.pointerDrag.Get(); drag && data.dragging)
+        EventSystem::Execute<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(data); });
+
+    data.eligibleForClick = false;
+    data.lastPress = data.pointerPress;
+    data.pointerPress.Reset();
+    data.rawPointerPress.Reset();
+    data.dragging = false;
+    data.pointerDrag.Reset();
+    if (isTouch) HandleEnterExit(data, nullptr);
+}
+
+void Drag(PointerEventData& data) {
+    GameObject* drag = data.pointerDrag.Get();
+    if (!drag || !data.IsPointerMoving()) return;
+    if (!data.dragging) {
+        float threshold = EventSystem::pixelDragThreshold;
+        bool far = (data.pressPosition - data.position).SqrMagnitude() >= threshold * threshold;
+        if (!data.useDragThreshold || far) {
+            EventSystem::Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
+            data.dragging = true;
+        }
+    }
+    if (!data.dragging) return;
+    if (GameObject* pressed = data.pointerPress.Get(); pressed && pressed != drag) {
+        // The drag takes over the press: the pressed object is released without a click.
+        EventSystem::Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+        data.eligibleForClick = false;
+        data.pointerPress.Reset();
+        data.rawPointerPress.Reset();
+    }
+    if ((drag = data.pointerDrag.Get()))
+        EventSystem::Execute<IDragHandler>(drag, [&](IDragHandler& h) { h.OnDrag(data); });
+}
+
+void ProcessPointer(PointerEventData& data, Vector2 position, bool pressed, bool released, bool held, bool isTouch,
+                    Vector2 scroll) {
+    data.delta = position - data.position;
+    data.position = position;
+    data.scrollDelta = scroll;
+    auto hits = EventSystem::RaycastAll(position);
+    data.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
+    GameObject* current = data.pointerCurrentRaycast.gameObject;
+
+    if (pressed) Press(data, current, isTouch);
+    if (released) Release(data, current, isTouch);
+    if (!isTouch) HandleEnterExit(data, current);
+    if (held && !released) Drag(data);
+    if (scroll != Vector2::Zero())
+        EventSystem::ExecuteHierarchy<IScrollHandler>(current, [&](IScrollHandler& h) { h.OnScroll(data); });
+}
+
+}  // namespace
+
+std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPosition) {
+    return UiSystem::RaycastAll(screenPosition);
+}
+
+bool EventSystem::IsPointerOverGameObject() {
+    Vector2 p = Input::touchCount() > 0 ? Input::GetTouch(0).position : Input::mousePosition();
+    return !RaycastAll(p).empty();
+}
+
+GameObject* EventSystem::currentSelectedGameObject() { return State().selected.Get(); }
+
+void EventSystem::SetSelectedGameObject(GameObject* selected) {
+    EventState& s = State();
+    GameObject* old = s.selected.Get();
+    if (old == selected) return;
+    s.selected = Ref<GameObject>(selected);
+    Execute<IDeselectHandler>(old, [](IDeselectHandler& h) { h.OnDeselect(); });
+    Execute<ISelectHandler>(selected, [](ISelectHandler& h) { h.OnSelect(); });
+}
+
+std::vector<Ref<Component>> EventSystem::HandlersOn(GameObject& target) {
+    std::vector<Ref<Component>> out;
+    out.reserve(static_cast<std::size_t>(target.componentCount()));
+    for (int i = 0; i < target.componentCount(); ++i)
+        if (Component* c = target.GetComponentAt(i); c && c->IsAlive()) out.emplace_back(c);
+    return out;
+}
+
+void EventSystem::Process() {
+    if (!enabled) return;
+    UiSystem::UpdateLayout();
+    EventState& s = State();
+    if (Input::fingerCount() > 0) {
+        for (int i = 0; i < Input::touchCount(); ++i) {
+            Touch t = Input::GetTouch(i);
+            PointerEventData& data = s.pointers[t.fingerId];
+            data.pointerId = t.fingerId;
+            bool pressed = t.phase == TouchPhase::Began;
+            bool released = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+            if (pressed) data.position = t.position;
+            ProcessPointer(data, t.position, pressed, released, true, true, {});
+        }
+        return;
+    }
+    PointerEventData& mouse = s.pointers[-1];
+    mouse.pointerId = -1;
+    ProcessPointer(mouse, Input::mousePosition(), Input::GetMouseButtonDown(0), Input::GetMouseButtonUp(0),
+                   Input::GetMouseButton(0) || Input::GetMouseButtonDown(0), false, Input::mouseScrollDelta());
+}
+
+void EventSystem::Reset() {
+    State().pointers.clear();
+    State().selected.Reset();
+}
+
+}  // namespace engine

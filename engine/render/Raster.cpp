@@ -1,0 +1,298 @@
+#include "engine/render/Raster.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace engine::detail {
+
+namespace {
+
+inline std::uint32_t Div255(std::uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }  // exact on [0, 255*255]
+
+// Per-lane blend of two pixels, w in [0, 256] towards b.
+inline std::uint32_t Lerp8(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
+    std::uint32_t iw = 256 - w;
+    std::uint32_t rb = (((a & 0x00FF00FFu) * iw + (b & 0x00FF00FFu) * w) >> 8) & 0x00FF00FFu;
+    std::uint32_t ag = (((a >> 8) & 0x00FF00FFu) * iw + ((b >> 8) & 0x00FF00FFu) * w) & 0xFF00FF00u;
+    return rb | ag;
+}
+
+// Source-over of a premultiplied pixel.
+inline void Over(std::uint32_t& dst, std::uint32_t src) {
+    std::uint32_t sa = src >> 24;
+    if (sa == 0) return;
+    if (sa == 255) {
+        dst = src;
+        return;
+    }
+    std::uint32_t inv = 255 - sa;
+    std::uint32_t d = dst;
+    std::uint32_t a = sa + Div255((d >> 24) * inv);
+    std::uint32_t r = ((src >> 16) & 0xFF) + Div255(((d >> 16) & 0xFF) * inv);
+    std::uint32_t g = ((src >> 8) & 0xFF) + Div255(((d >> 8) & 0xFF) * inv);
+    std::uint32_t b = (src & 0xFF) + Div255((d & 0xFF) * inv);
+    dst = (a << 24) | (std::min(r, 255u) << 16) | (std::min(g, 255u) << 8) | std::min(b, 255u);
+}
+
+struct FixedTint {
+    std::uint32_t r, g, b, a;  // 0..256
+    bool isWhite;
+    explicit FixedTint(const Tint& t) {
+        auto q = [](float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 256.0f + 0.5f); };
+        r = q(t.r);
+        g = q(t.g);
+        b = q(t.b);
+        a = q(t.a);
+        isWhite = r == 256 && g == 256 && b == 256 && a == 256;
+    }
+    std::uint32_t Apply(std::uint32_t c) const {
+        if (isWhite) return c;
+        std::uint32_t ca = ((c >> 24) * a) >> 8;
+        std::uint32_t cr = (((c >> 16) & 0xFF) * r) >> 8;
+        std::uint32_t cg = (((c >> 8) & 0xFF) * g) >> 8;
+        std::uint32_t cb = ((c & 0xFF) * b) >> 8;
+        // Premultiplied colour never exceeds its alpha.
+        return (ca << 24) | (std::min(cr, ca) << 16) | (std::min(cg, ca) << 8) | std::min(cb, ca);
+    }
+};
+
+inline std::uint32_t SampleBilinear(const ConstPixelBuffer& src, const PixelBox& bounds, float u, float v) {
+    float x = u - 0.5f;
+    float y = v - 0.5f;
+    float fxf = std::floor(x);
+    float fyf = std::floor(y);
+    int ix = static_cast<int>(fxf);
+    int iy = static_cast<int>(fyf);
+    auto fx = static_cast<std::uint32_t>((x - fxf) * 256.0f);
+    auto fy = static_cast<std::uint32_t>((y - fyf) * 256.0f);
+    int x0 = std::clamp(ix, bounds.x0, bounds.x1 - 1);
+    int x1 = std::clamp(ix + 1, bounds.x0, bounds.x1 - 1);
+    int y0 = std::clamp(iy, bounds.y0, bounds.y1 - 1);
+    int y1 = std::clamp(iy + 1, bounds.y0, bounds.y1 - 1);
+    const std::uint32_t* r0 = src.data + static_cast<std::ptrdiff_t>(y0) * src.stride;
+    const std::uint32_t* r1 = src.data + static_cast<std::ptrdiff_t>(y1) * src.stride;
+    return Lerp8(Lerp8(r0[x0], r0[x1], fx), Lerp8(r1[x0], r1[x1], fx), fy);
+}
+
+inline std::uint32_t SampleNearest(const ConstPixelBuffer& src, const PixelBox& bounds, float u, float v) {
+    int x = std::clamp(static_cast<int>(std::floor(u)), bounds.x0, bounds.x1 - 1);
+    int y = std::clamp(static_cast<int>(std::floor(v)), bounds.y0, bounds.y1 - 1);
+    return src.data[static_cast<std::ptrdiff_t>(y) * src.stride + x];
+}
+
+// Columns whose centres c = px + 0.5 satisfy lo <= start + step * c < hi, intersected into [pxLo, pxHi).
+bool NarrowSpan(float start, float step, float lo, float hi, int& pxLo, int& pxHi) {
+    if (std::fabs(step) < 1e-9f) return start >= lo && start < hi;
+    float p0 = (lo - start) / step;
+    float p1 = (hi - start) / step;
+    if (p0 > p1) std::swap(p0, p1);
+    float first = std::ceil(p0 - 0.5f);
+    float last = std::ceil(p1 - 0.5f);
+    if (first > static_cast<float>(pxLo)) pxLo = static_cast<int>(std::min(first, static_cast<float>(INT_MAX / 2)));
+    if (last < static_cast<float>(pxHi)) pxHi = static_cast<int>(std::max(last, static_cast<float>(INT_MIN / 2)));
+    return pxLo < pxHi;
+}
+
+PixelBox BufferBox(const PixelBuffer& dst) { return {0, 0, dst.width, dst.height}; }
+
+// Pixel box covering the parallelogram, within clip.
+PixelBox CoverBox(const Affine& toPixel, const LocalBox& box, const PixelBox& clip) {
+    float xs[4] = {toPixel.X(box.x0, box.y0), toPixel.X(box.x1, box.y0), toPixel.X(box.x0, box.y1),
+                   toPixel.X(box.x1, box.y1)};
+    float ys[4] = {toPixel.Y(box.x0, box.y0), toPixel.Y(box.x1, box.y0), toPixel.Y(box.x0, box.y1),
+                   toPixel.Y(box.x1, box.y1)};
+    float minX = *std::min_element(xs, xs + 4), maxX = *std::max_element(xs, xs + 4);
+    float minY = *std::min_element(ys, ys + 4), maxY = *std::max_element(ys, ys + 4);
+    auto lo = [](float v) { return static_cast<int>(std::clamp(std::floor(v), -1e6f, 1e6f)); };
+    auto hi = [](float v) { return static_cast<int>(std::clamp(std::ceil(v), -1e6f, 1e6f)); };
+    return PixelBox{lo(minX), lo(minY), hi(maxX), hi(maxY)}.Intersect(clip);
+}
+
+// Walks the rows of a parallelogram; row(py, pxLo, pxHi, lx, ly, dlx, dly) gets the covered span and the local
+// position of its first pixel centre with the per-pixel step.
+template <class Row>
+void ForEachSpan(const PixelBuffer& dst, PixelBox clip, const Affine& toPixel, const LocalBox& box, Row&& row) {
+    if (!toPixel.IsInvertible() || box.x1 <= box.x0 || box.y1 <= box.y0) return;
+    PixelBox area = CoverBox(toPixel, box, clip.Intersect(BufferBox(dst)));
+    if (area.IsEmpty()) return;
+    Affine inv = toPixel.Inverse();
+    for (int py = area.y0; py < area.y1; ++py) {
+        float cy = static_cast<float>(py) + 0.5f;
+        // Local position of the centre of column 0 (cx = 0.5 is folded in by NarrowSpan's centre convention).
+        float lx0 = inv.c * cy + inv.tx;
+        float ly0 = inv.d * cy + inv.ty;
+        int lo = area.x0, hi = area.x1;
+        if (!NarrowSpan(lx0, inv.a, box.x0, box.x1, lo, hi)) continue;
+        if (!NarrowSpan(ly0, inv.b, box.y0, box.y1, lo, hi)) continue;
+        float cx = static_cast<float>(lo) + 0.5f;
+        row(py, lo, hi, lx0 + inv.a * cx, ly0 + inv.b * cx, inv.a, inv.b);
+    }
+}
+
+}  // namespace
+
+PixelBox PixelBox::Intersect(const PixelBox& o) const {
+    return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+}
+
+bool Affine::IsInvertible() const {
+    float det = a * d - b * c;
+    return std::isfinite(det) && std::fabs(det) > 1e-12f;
+}
+
+Affine Affine::Inverse() const {
+    float det = a * d - b * c;
+    if (!IsInvertible()) return {};
+    float id = 1.0f / det;
+    Affine r;
+    r.a = d * id;
+    r.b = -b * id;
+    r.c = -c * id;
+    r.d = a * id;
+    r.tx = -(r.a * tx + r.c * ty);
+    r.ty = -(r.b * tx + r.d * ty);
+    return r;
+}
+
+Affine Affine::Then(const Affine& n) const {
+    Affine r;
+    r.a = n.a * a + n.c * b;
+    r.b = n.b * a + n.d * b;
+    r.c = n.a * c + n.c * d;
+    r.d = n.b * c + n.d * d;
+    r.tx = n.a * tx + n.c * ty + n.tx;
+    r.ty = n.b * tx + n.d * ty + n.ty;
+    return r;
+}
+
+std::uint32_t PackPremultiplied(float r, float g, float b, float a) {
+    auto q = [](float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    a = std::clamp(a, 0.0f, 1.0f);
+    return (q(a) << 24) | (q(r * a) << 16) | (q(g * a) << 8) | q(b * a);
+}
+
+void Fill(PixelBuffer dst, PixelBox box, std::uint32_t premultiplied) {
+    box = box.Intersect(BufferBox(dst));
+    for (int y = box.y0; y < box.y1; ++y) {
+        std::uint32_t* row = dst.data + static_cast<std::ptrdiff_t>(y) * dst.stride;
+        std::fill(row + box.x0, row + box.x1, premultiplied);
+    }
+}
+
+void FillQuad(PixelBuffer dst, PixelBox clip, const Affine& toPixel, LocalBox box, Tint color) {
+    std::uint32_t src = FixedTint(color).Apply(0xFFFFFFFFu);
+    if ((src >> 24) == 0) return;
+    ForEachSpan(dst, clip, toPixel, box, [&](int py, int lo, int hi, float, float, float, float) {
+        std::uint32_t* row = dst.data + static_cast<std::ptrdiff_t>(py) * dst.stride;
+        if ((src >> 24) == 255) {
+            std::fill(row + lo, row + hi, src);
+            return;
+        }
+        for (int px = lo; px < hi; ++px) Over(row[px], src);
+    });
+}
+
+void DrawQuad(PixelBuffer dst, PixelBox clip, const Affine& toPixel, LocalBox box, ConstPixelBuffer src,
+              const TexelMap& map, Tint tint) {
+    PixelBox bounds = map.bounds.Intersect({0, 0, src.width, src.height});
+    if (!src.data || bounds.IsEmpty()) return;
+    FixedTint fixedTint(tint);
+    if (fixedTint.a == 0) return;
+    float su = (map.u1 - map.u0) / (box.x1 - box.x0);
+    float sv = (map.v1 - map.v0) / (box.y1 - box.y0);
+    Affine inv = toPixel.Inverse();
+    // Texel steps per pixel along a row and down a column: 1:1 copies skip filtering.
+    float duDx = inv.a * su, dvDx = inv.b * sv, duDy = inv.c * su, dvDy = inv.d * sv;
+    bool oneToOne = std::fabs(std::fabs(duDx) - 1) < 1e-3f && std::fabs(std::fabs(dvDy) - 1) < 1e-3f &&
+                    std::fabs(dvDx) < 1e-4f && std::fabs(duDy) < 1e-4f;
+    ForEachSpan(dst, clip, toPixel, box, [&](int py, int lo, int hi, float lx, float ly, float dlx, float dly) {
+        std::uint32_t* row = dst.data + static_cast<std::ptrdiff_t>(py) * dst.stride;
+        float u = map.u0 + (lx - box.x0) * su;
+        float v = map.v0 + (ly - box.y0) * sv;
+        float du = dlx * su, dv = dly * sv;
+        if (oneToOne) {
+            for (int px = lo; px < hi; ++px, u += du, v += dv)
+                Over(row[px], fixedTint.Apply(SampleNearest(src, bounds, u, v)));
+        } else {
+            for (int px = lo; px < hi; ++px, u += du, v += dv)
+                Over(row[px], fixedTint.Apply(SampleBilinear(src, bounds, u, v)));
+        }
+    });
+}
+
+void DrawTriangles(PixelBuffer dst, PixelBox clip, std::span<const RasterVertex> vertices,
+                   std::span<const int> indices, const ConstPixelBuffer* texture, const PixelBox& texBounds) {
+    clip = clip.Intersect(BufferBox(dst));
+    PixelBox bounds = texture ? texBounds.Intersect({0, 0, texture->width, texture->height}) : PixelBox{};
+    if (texture && (!texture->data || bounds.IsEmpty())) return;
+    auto count = static_cast<int>(vertices.size());
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        int i0 = indices[i], i1 = indices[i + 1], i2 = indices[i + 2];
+        if (i0 < 0 || i1 < 0 || i2 < 0 || i0 >= count || i1 >= count || i2 >= count) continue;
+        const RasterVertex& p0 = vertices[static_cast<std::size_t>(i0)];
+        const RasterVertex& p1 = vertices[static_cast<std::size_t>(i1)];
+        const RasterVertex& p2 = vertices[static_cast<std::size_t>(i2)];
+        float area = (p1.x - p0.x) * (p2.y - p0.y) - (p2.x - p0.x) * (p1.y - p0.y);
+        if (std::fabs(area) < 1e-6f || !std::isfinite(area)) continue;
+        float inv = 1.0f / area;
+        PixelBox box{static_cast<int>(std::floor(std::min({p0.x, p1.x, p2.x}))),
+                     static_cast<int>(std::floor(std::min({p0.y, p1.y, p2.y}))),
+                     static_cast<int>(std::ceil(std::max({p0.x, p1.x, p2.x}))),
+                     static_cast<int>(std::ceil(std::max({p0.y, p1.y, p2.y})))};
+        box = box.Intersect(clip);
+        for (int py = box.y0; py < box.y1; ++py) {
+            float cy = static_cast<float>(py) + 0.5f;
+            std::uint32_t* row = dst.data + static_cast<std::ptrdiff_t>(py) * dst.stride;
+            for (int px = box.x0; px < box.x1; ++px) {
+                float cx = static_cast<float>(px) + 0.5f;
+                // Barycentric weights; the sign of the area cancels so either winding fills.
+                float w1 = ((cx - p0.x) * (p2.y - p0.y) - (p2.x - p0.x) * (cy - p0.y)) * inv;
+                float w2 = ((p1.x - p0.x) * (cy - p0.y) - (cx - p0.x) * (p1.y - p0.y)) * inv;
+                float w0 = 1.0f - w1 - w2;
+                if (w0 < 0 || w1 < 0 || w2 < 0) continue;
+                Tint c{w0 * p0.color.r + w1 * p1.color.r + w2 * p2.color.r,
+                       w0 * p0.color.g + w1 * p1.color.g + w2 * p2.color.g,
+                       w0 * p0.color.b + w1 * p1.color.b + w2 * p2.color.b,
+                       w0 * p0.color.a + w1 * p1.color.a + w2 * p2.color.a};
+                std::uint32_t texel = 0xFFFFFFFFu;
+                if (texture) {
+                    float u = w0 * p0.u + w1 * p1.u + w2 * p2.u;
+                    float v = w0 * p0.v + w1 * p1.v + w2 * p2.v;
+                    texel = SampleBilinear(*texture, bounds, u, v);
+                }
+                Over(row[px], FixedTint(c).Apply(texel));
+            }
+        }
+    }
+}
+
+void Premultiply(PixelBuffer buffer) {
+    for (int y = 0; y < buffer.height; ++y) {
+        std::uint32_t* row = buffer.data + static_cast<std::ptrdiff_t>(y) * buffer.stride;
+        for (int x = 0; x < buffer.width; ++x) {
+            std::uint32_t c = row[x];
+            std::uint32_t a = c >> 24;
+            if (a == 255) continue;
+            row[x] = (a << 24) | (Div255(((c >> 16) & 0xFF) * a) << 16) | (Div255(((c >> 8) & 0xFF) * a) << 8) |
+                     Div255((c & 0xFF) * a);
+        }
+    }
+}
+
+std::uint32_t UnpremultiplyPixel(std::uint32_t c) {
+    std::uint32_t a = c >> 24;
+    if (a == 255) return c;
+    if (a == 0) return 0;
+    auto un = [a](std::uint32_t v) { return std::min(255u, (v * 255 + a / 2) / a); };
+    return (a << 24) | (un((c >> 16) & 0xFF) << 16) | (un((c >> 8) & 0xFF) << 8) | un(c & 0xFF);
+}
+
+void Unpremultiply(PixelBuffer buffer) {
+    for (int y = 0; y < buffer.height; ++y) {
+        std::uint32_t* row = buffer.data + static_cast<std::ptrdiff_t>(y) * buffer.stride;
+        for (int x = 0; x < buffer.width; ++x) row[x] = UnpremultiplyPixel(row[x]);
+    }
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,226 @@
+#include "engine/render/RenderTarget.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+
+#include "engine/core/Console.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+namespace {
+
+detail::Tint Premultiplied(Color c) {
+    float a = Clamp01(c.a);
+    return {Clamp01(c.r) * a, Clamp01(c.g) * a, Clamp01(c.b) * a, a};
+}
+
+detail::PixelBox BoundsBox(const Rect& r) {
+    return {static_cast<int>(std::floor(r.xMin())), static_cast<int>(std::floor(r.yMin())),
+            static_cast<int>(std::ceil(r.xMax())), static_cast<int>(std::ceil(r.yMax()))};
+}
+
+bool Near(float a, float b) { return std::fabs(a - b) <= 1e-4f * std::max(1.0f, std::max(std::fabs(a), std::fabs(b))); }
+bool Near(Vector2 a, Vector2 b) { return Near(a.x, b.x) && Near(a.y, b.y); }
+
+
+}  // namespace
+
+RenderTarget::RenderTarget(int width, int height) { Resize(width, height); }
+
+RenderTarget::~RenderTarget() { SDL_FreeSurface(surface); }
+
+void RenderTarget::Resize(int w, int h) {
+    w = std::max(w, 1);
+    h = std::max(h, 1);
+    if (surface && w == width && h == height) return;
+    SDL_FreeSurface(surface);
+    surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) {
+        // Out of memory for the canvas: fall back to one pixel so drawing stays valid.
+        Console::Error(std::string("RenderTarget: no surface of ") + std::to_string(w) + "x" + std::to_string(h) +
+                       " (" + SDL_GetError() + ")");
+        w = h = 1;
+        surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+    }
+    width = w;
+    height = h;
+    clips.clear();
+    Clear(Color::Clear());
+}
+
+detail::PixelBuffer RenderTarget::Pixels() const {
+    return {static_cast<std::uint32_t*>(surface->pixels), width, height, surface->pitch / 4};
+}
+
+void RenderTarget::Clear(Color color) {
+    detail::Fill(Pixels(), {0, 0, width, height}, detail::PackPremultiplied(color.r, color.g, color.b, color.a));
+}
+
+detail::PixelBox RenderTarget::ToBox(const Rect& r) const {
+    auto px = [](float v) { return static_cast<int>(std::lround(std::clamp(v, -1e6f, 1e6f))); };
+    return {px(r.xMin()), px(static_cast<float>(height) - r.yMax()), px(r.xMax()),
+            px(static_cast<float>(height) - r.yMin())};
+}
+
+void RenderTarget::PushClip(const Rect& screenRect) {
+    detail::PixelBox box = ToBox(screenRect);
+    if (!clips.empty()) box = box.Intersect(clips.back());
+    clips.push_back(box);
+}
+
+void RenderTarget::PopClip() {
+    if (!clips.empty()) clips.pop_back();
+}
+
+Rect RenderTarget::CurrentClip() const {
+    detail::PixelBox b = clips.empty() ? detail::PixelBox{0, 0, width, height} : clips.back();
+    return Rect::MinMax(static_cast<float>(b.x0), static_cast<float>(height - b.y1), static_cast<float>(b.x1),
+                        static_cast<float>(height - b.y0));
+}
+
+detail::Affine RenderTarget::ToPixel(const Matrix2D& m) const {
+    // row = height - y
+    return {m.m00, -m.m10, m.m01, -m.m11, m.m02, static_cast<float>(height) - m.m12};
+}
+
+void RenderTarget::FillRect(const Matrix2D& toScreen, const Rect& local, Color color) {
+    detail::FillQuad(Pixels(), Clip(), ToPixel(toScreen), {local.xMin(), local.yMin(), local.xMax(), local.yMax()},
+                     Premultiplied(color));
+}
+
+void RenderTarget::DrawTexture(const Matrix2D& toScreen, const Rect& local, const Texture& texture,
+                               const Rect& texels, Color tint) {
+    detail::TexelMap map;
+    map.u0 = texels.xMin();
+    map.u1 = texels.xMax();
+    map.v0 = texels.yMax();  // local bottom reads the texel rectangle's last row
+    map.v1 = texels.yMin();
+    map.bounds = BoundsBox(texels);
+    detail::DrawQuad(Pixels(), Clip(), ToPixel(toScreen), {local.xMin(), local.yMin(), local.xMax(), local.yMax()},
+                     texture.Pixels(), map, Premultiplied(tint));
+}
+
+detail::PixelBox RenderTarget::Clip() const {
+    return clips.empty() ? detail::PixelBox{0, 0, width, height} : clips.back();
+}
+
+
+// Two triangles (a, b, c) (c, d, a) that make a parallelogram whose u runs along one side and v along the other,
+// in one colour: drawn as a quad, which is exact and much faster than two triangles.
+bool RenderTarget::TryDrawQuad(const Matrix2D& toScreen, const Mesh& mesh, std::size_t i, const Texture* texture,
+                               const Rect& texelBounds, Color tint) {
+    const auto& idx = mesh.indices;
+    if (idx[i + 3] != idx[i + 2] || idx[i + 5] != idx[i]) return false;
+    auto n = static_cast<int>(mesh.vertices.size());
+    for (std::size_t k : {i, i + 1, i + 2, i + 4})
+        if (idx[k] < 0 || idx[k] >= n) return false;
+    const MeshVertex& a = mesh.vertices[static_cast<std::size_t>(idx[i])];      // bottom-left
+    const MeshVertex& b = mesh.vertices[static_cast<std::size_t>(idx[i + 1])];  // top-left
+    const MeshVertex& c = mesh.vertices[static_cast<std::size_t>(idx[i + 2])];  // top-right
+    const MeshVertex& d = mesh.vertices[static_cast<std::size_t>(idx[i + 4])];  // bottom-right
+    if (!(a.color == b.color && a.color == c.color && a.color == d.color)) return false;
+    if (!Near(a.position + c.position, b.position + d.position)) return false;
+    // u changes only from a to d, v only from a to b.
+    if (!Near(a.uv.x, b.uv.x) || !Near(a.uv.y, d.uv.y) || !Near(c.uv, Vector2(d.uv.x, b.uv.y))) return false;
+    Vector2 side = d.position - a.position, up = b.position - a.position;
+    Matrix2D basis{side.x, up.x, a.position.x, side.y, up.y, a.position.y};
+    if (std::fabs(basis.Determinant()) < 1e-9f) return true;  // nothing to draw
+    Matrix2D m = toScreen * basis;
+    Color color = a.color * tint;
+    if (!texture) {
+        FillRect(m, Rect(0, 0, 1, 1), color);
+        return true;
+    }
+    auto tw = static_cast<float>(texture->Width()), th = static_cast<float>(texture->Height());
+    detail::TexelMap map;
+    map.u0 = a.uv.x * tw;
+    map.u1 = d.uv.x * tw;
+    map.v0 = (1 - a.uv.y) * th;
+    map.v1 = (1 - b.uv.y) * th;
+    map.bounds = BoundsBox(texelBounds);
+    detail::DrawQuad(Pixels(), Clip(), ToPixel(m), {0, 0, 1, 1}, texture->Pixels(), map, Premultiplied(color));
+    return true;
+}
+
+void RenderTarget::DrawMesh(const Matrix2D& toScreen, const Mesh& mesh, const Texture* texture,
+                            const Rect& texelBounds, Color tint) {
+    detail::Affine toPixel = ToPixel(toScreen);
+    detail::ConstPixelBuffer pixels = texture ? texture->Pixels() : detail::ConstPixelBuffer{};
+    detail::PixelBox bounds = texture ? BoundsBox(texelBounds) : detail::PixelBox{};
+    auto tw = texture ? static_cast<float>(texture->Width()) : 0.0f;
+    auto th = texture ? static_cast<float>(texture->Height()) : 0.0f;
+    std::vector<detail::RasterVertex> raster;
+    std::vector<int> triangles;
+    for (std::size_t i = 0; i + 2 < mesh.indices.size();) {
+        if (i + 5 < mesh.indices.size() && TryDrawQuad(toScreen, mesh, i, texture, texelBounds, tint)) {
+            i += 6;
+            continue;
+        }
+        for (int k = 0; k < 3; ++k, ++i) {
+            int v = mesh.indices[i];
+            if (v < 0 || v >= static_cast<int>(mesh.vertices.size())) {
+                raster.clear();
+                break;
+            }
+            const MeshVertex& mv = mesh.vertices[static_cast<std::size_t>(v)];
+            detail::RasterVertex r;
+            r.x = toPixel.X(mv.position.x, mv.position.y);
+            r.y = toPixel.Y(mv.position.x, mv.position.y);
+            r.u = mv.uv.x * tw;
+            r.v = (1.0f - mv.uv.y) * th;
+            r.color = Premultiplied(mv.color * tint);
+            raster.push_back(r);
+        }
+        if (raster.size() != 3) {
+            raster.clear();
+            continue;
+        }
+        triangles = {0, 1, 2};
+        detail::DrawTriangles(Pixels(), Clip(), raster, triangles, texture ? &pixels : nullptr, bounds);
+        raster.clear();
+    }
+}
+
+void RenderTarget::DrawLine(Vector2 from, Vector2 to, float thickness, Color color) {
+    Vector2 d = to - from;
+    float length = d.Magnitude();
+    if (length < 1e-4f || thickness <= 0) return;
+    float degrees = std::atan2(d.y, d.x) * Rad2Deg;
+    Matrix2D m = Matrix2D::TRS(from, degrees, {1, 1});
+    FillRect(m, Rect(0, -thickness / 2, length, thickness), color);
+}
+
+std::uint32_t RenderTarget::ArgbAt(int x, int row) const {
+    if (x < 0 || row < 0 || x >= width || row >= height) return 0;
+    detail::PixelBuffer p = Pixels();
+    return detail::UnpremultiplyPixel(p.data[static_cast<std::ptrdiff_t>(row) * p.stride + x]);
+}
+
+Color RenderTarget::PixelAt(int x, int row) const {
+    std::uint32_t c = ArgbAt(x, row);
+    return {static_cast<float>((c >> 16) & 0xFF) / 255.0f, static_cast<float>((c >> 8) & 0xFF) / 255.0f,
+            static_cast<float>(c & 0xFF) / 255.0f, static_cast<float>(c >> 24) / 255.0f};
+}
+
+bool RenderTarget::SavePng(const std::string& file) const {
+    SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!copy) {
+        Console::Warning("Screenshot '" + file + "': no memory for the copy");
+        return false;
+    }
+    detail::PixelBuffer src = Pixels();
+    detail::PixelBuffer dst{static_cast<std::uint32_t*>(copy->pixels), width, height, copy->pitch / 4};
+    for (int y = 0; y < height; ++y)
+        std::copy_n(src.data + static_cast<std::ptrdiff_t>(y) * src.stride, width,
+                    dst.data + static_cast<std::ptrdiff_t>(y) * dst.stride);
+    detail::Unpremultiply(dst);
+    bool ok = IMG_SavePNG(copy, file.c_str()) == 0;
+    if (!ok) Console::Warning("Screenshot '" + file + "' could not be written: " + SDL_GetError());
+    SDL_FreeSurface(copy);
+    return ok;
+}
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#pragma once
+// The software renderer's off-screen RGBA canvas: an SDL surface that the UI and line drawing paint into each
+// frame, that the window backend presents and that screenshots save as PNG. Coordinates are screen pixels with
+// the origin at the bottom-left and y up (as UI world positions); shapes arrive as a local rectangle or mesh and
+// a local-to-screen matrix, so rotation and scale come for free. Main thread; owned by whoever draws the frame.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Raster.h"
+
+struct SDL_Surface;
+
+namespace engine {
+
+class Texture;
+
+class RenderTarget {
+public:
+    RenderTarget(int width, int height);  // transparent black
+    ~RenderTarget();
+    RenderTarget(const RenderTarget&) = delete;
+    RenderTarget& operator=(const RenderTarget&) = delete;
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    // Reallocates when the size changes (the window was resized); contents are then undefined.
+    void Resize(int width, int height);
+
+    void Clear(Color color);
+
+    // Everything drawn is limited to the intersection of the pushed screen rectangles (masks nest).
+    void PushClip(const Rect& screenRect);
+    void PopClip();
+    Rect CurrentClip() const;  // screen rectangle, y up
+
+    void FillRect(const Matrix2D& toScreen, const Rect& local, Color color);
+    // Draws the texels `texels` (texture pixels, y down from the texture's top row) stretched over `local`.
+    void DrawTexture(const Matrix2D& toScreen, const Rect& local, const Texture& texture, const Rect& texels,
+                     Color tint);
+    // Texels outside `texelBounds` (texture pixels, y down) are never read; vertex colours are multiplied by tint.
+    void DrawMesh(const Matrix2D& toScreen, const Mesh& mesh, const Texture* texture, const Rect& texelBounds,
+                  Color tint);
+    // A segment `thickness` pixels wide, in screen pixels.
+    void DrawLine(Vector2 from, Vector2 to, float thickness, Color color);
+
+    // Straight-alpha colour of a pixel, `row` counted from the top (as in the saved PNG).
+    Color PixelAt(int x, int row) const;
+    std::uint32_t ArgbAt(int x, int row) const;
+
+    // Writes a PNG through SDL_image; false (and one warning) when the file cannot be written.
+    bool SavePng(const std::string& file) const;
+
+    SDL_Surface* Surface() const { return surface; }  // premultiplied ARGB8888
+    detail::PixelBuffer Pixels() const;
+
+private:
+    bool TryDrawQuad(const Matrix2D& toScreen, const Mesh& mesh, std::size_t firstIndex, const Texture* texture,
+                     const Rect& texelBounds, Color tint);
+    detail::PixelBox Clip() const;
+    detail::Affine ToPixel(const Matrix2D& toScreen) const;  // screen y up to pixel rows down
+    detail::PixelBox ToBox(const Rect& screenRect) const;
+
+    SDL_Surface* surface = nullptr;
+    int width = 0;
+    int height = 0;
+    std::vector<detail::PixelBox> clips;
+};
+
+}  // namespace engine

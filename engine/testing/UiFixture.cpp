@@ -1,0 +1,69 @@
+#include "engine/testing/UiFixture.h"
+
+#include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/MediaSetup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+
+UiFixture::UiFixture() {
+    RegisterMedia();
+    Screen::SetSize(1280, 720);
+}
+
+bool UiFixture::Tap(std::string_view path) {
+    if (!Input::InjectTapOn(path)) return false;
+    Step(2);
+    return true;
+}
+
+void UiFixture::TapPoint(Vector2 p) {
+    Input::InjectTap(p);
+    Step(2);
+}
+
+void UiFixture::Drag(Vector2 from, Vector2 to, int frames) {
+    Input::InjectDrag(from, to, frames);
+    Step(Input::PendingInjectedFrames());
+}
+
+void UiFixture::PressKey(KeyCode key) {
+    Input::InjectKey(key);
+    Step(2);
+}
+
+void UiFixture::Type(std::string_view utf8) {
+    Input::InjectText(utf8);
+    Step(1);
+}
+
+std::unique_ptr<RenderTarget> UiFixture::Render() {
+    auto target = std::make_unique<RenderTarget>(Screen::width, Screen::height);
+    Renderer::DrawFrame(*target);
+    return target;
+}
+
+std::optional<Vector2> UiFixture::ScreenCenter(std::string_view path) {
+    GameObject* o = GameObject::Find(path);
+    return o ? UiSystem::ScreenCenterOf(*o) : std::nullopt;
+}
+
+Canvas& UiFixture::CreateCanvas(std::string name) {
+    GameObject& o = GameObject::Create(std::move(name));
+    return o.AddComponent<Canvas>();
+}
+
+GameObject& UiFixture::CreateRect(std::string name, GameObject& parent, Vector2 position, Vector2 size) {
+    GameObject& o = GameObject::Create(std::move(name), &parent);
+    auto& rect = o.AddComponent<RectTransform>();
+    rect.sizeDelta = size;
+    rect.SetAnchoredPosition(position);
+    return o;
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+// The fixture of UI tests: Fixture (headless frames, fake clock, temporary data) with the media layer registered,
+// a 1280x720 screen, and the player's gestures, each run through the real input and event system:
+//   TEST_F(MenuTest, PlayOpensTheRooms) { Instantiate("UI/Menu"); Step(1); ASSERT_TRUE(Tap("Menu/Play")); ... }
+// Gestures step the frames they need (a tap two: down, then up); positions are screen pixels, y up.
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/input/KeyCode.h"
+#include "engine/testing/Fixture.h"
+
+namespace engine {
+
+class Canvas;
+class RenderTarget;
+
+class UiFixture : public Fixture {
+protected:
+    UiFixture();
+
+    // Taps the middle of the object found by GameObject::Find; false (and a warning) when there is none on screen.
+    bool Tap(std::string_view path);
+    void TapPoint(Vector2 screenPoint);
+    // Presses at `from`, moves to `to` over `frames` frames, releases.
+    void Drag(Vector2 from, Vector2 to, int frames = 10);
+    void PressKey(KeyCode key);
+    void Type(std::string_view utf8);
+
+    // The current frame drawn off screen, for pixel checks.
+    std::unique_ptr<RenderTarget> Render();
+    // Where an object's middle is on screen; nullopt without a RectTransform under a canvas.
+    std::optional<Vector2> ScreenCenter(std::string_view path);
+
+    // Building blocks for tests that make their UI in code.
+    Canvas& CreateCanvas(std::string name = "Canvas");
+    // A child with a RectTransform anchored at the parent's centre: `position` of its centre, `size`.
+    GameObject& CreateRect(std::string name, GameObject& parent, Vector2 position, Vector2 size);
+};
+
+}  // namespace engine

@@ -1,0 +1,93 @@
+#include "engine/ui/Canvas.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/CanvasRegistry.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+bool Canvas::isRootCanvas() const {
+    GameObject* p = gameObject().parent();
+    return !p || !p->GetComponentInParent<Canvas>();
+}
+
+Canvas& Canvas::rootCanvas() {
+    Canvas* root = this;
+    for (GameObject* p = gameObject().parent(); p; p = p->parent())
+        if (auto* c = p->GetComponent<Canvas>()) root = c;
+    return *root;
+}
+
+float Canvas::scaleFactor() const {
+    float sw = static_cast<float>(Screen::width), sh = static_cast<float>(Screen::height);
+    float rw = referenceResolution.x > 0 ? referenceResolution.x : ReferenceResolution.x;
+    float rh = referenceResolution.y > 0 ? referenceResolution.y : ReferenceResolution.y;
+    float wr = sw / rw, hr = sh / rh;
+    switch (scaleMode) {
+        case ScaleMode::Expand: return std::min(wr, hr);
+        case ScaleMode::Shrink: return std::max(wr, hr);
+        case ScaleMode::MatchWidthOrHeight: {
+            float m = Clamp01(matchWidthOrHeight);
+            return std::pow(2.0f, std::log2(wr) * (1 - m) + std::log2(hr) * m);
+        }
+        case ScaleMode::ConstantPixelSize: return constantScale > 0 ? constantScale : 1.0f;
+    }
+    return 1;
+}
+
+Matrix2D Canvas::WorldToScreen() const {
+    const Canvas* root = this;
+    for (GameObject* p = gameObject().parent(); p; p = p->parent())
+        if (auto* c = p->GetComponent<Canvas>()) root = c;
+    if (root->renderMode == RenderMode::ScreenSpaceCamera) {
+        Camera* camera = root->worldCamera ? root->worldCamera.Get() : Camera::main();
+        if (camera) return camera->WorldToScreenMatrix();
+    }
+    return Matrix2D::Identity();
+}
+
+void Canvas::FitScreen() {
+    if (!isRootCanvas()) return;
+    auto* rect = GetComponent<RectTransform>();
+    if (!rect) return;
+    float scale = scaleFactor();
+    Vector2 screen(static_cast<float>(Screen::width), static_cast<float>(Screen::height));
+    Vector2 centre = screen / 2;
+    float unitsPerPixel = 1;
+    Camera* camera = nullptr;
+    if (renderMode == RenderMode::ScreenSpaceCamera) {
+        camera = worldCamera ? worldCamera.Get() : Camera::main();
+        if (camera) {
+            unitsPerPixel = 1 / camera->PixelsPerUnit();
+            centre = camera->transform().position().ToVector2();
+        }
+    }
+    rect->anchorMin = rect->anchorMax = {0.5f, 0.5f};
+    rect->pivot = {0.5f, 0.5f};
+    rect->sizeDelta = screen / scale;
+    Transform& t = transform();
+    // World scale of one canvas unit, whatever the parent's scale.
+    Vector3 parentScale = t.parent() ? t.parent()->lossyScale() : Vector3::One();
+    float world = scale * unitsPerPixel;
+    auto safe = [](float v) { return std::fabs(v) > 1e-9f ? v : 1.0f; };
+    t.localScale = {world / safe(parentScale.x), world / safe(parentScale.y), 1};
+    t.SetRotation(0);
+    t.SetPosition({centre.x, centre.y, t.position().z});
+    rect->Apply();  // adopt the position just written as its own
+}
+
+void Canvas::Awake() {
+    if (!GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();
+    Input::Install();  // pointers reach the UI from now on
+}
+
+void Canvas::OnEnable() { enableOrder = detail::CanvasRegistry::Add(*this); }
+
+void Canvas::OnDisable() { detail::CanvasRegistry::Remove(*this); }
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+// Sizes the object's own rectangle to its content along each axis: its preferred or minimum size (from its
+// layout group or text). The layout pass applies it before the object's children are placed.
+// Owned by its GameObject.
+
+#include "engine/core/Component.h"
+#include "engine/core/Fields.h"
+
+namespace engine {
+
+class GameObject;
+
+class ContentSizeFitter final : public Component {
+public:
+    enum class FitMode { Unconstrained, MinSize, PreferredSize };
+
+    FitMode horizontalFit = FitMode::Unconstrained;
+    FitMode verticalFit = FitMode::Unconstrained;
+    ENGINE_FIELDS(ContentSizeFitter, horizontalFit, verticalFit)
+
+    void Fit(int axis);  // the layout pass calls it
+
+    // Whether an enabled fitter on the object sizes it along the axis, and to what.
+    static bool Fits(const GameObject& object, int axis);
+    static float FittedSize(GameObject& object, int axis);
+};
+ENGINE_ENUM(ContentSizeFitter::FitMode, Unconstrained, MinSize, PreferredSize)
+
+}  // namespace engine

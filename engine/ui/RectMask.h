@@ -1,0 +1,16 @@
+#pragma once
+// Clips the object's children to its rectangle (on screen, the rectangle's bounding box), moved inwards by
+// padding, for drawing and raycasts; it needs no graphic of its own. Owned by its GameObject.
+
+#include "engine/core/Component.h"
+#include "engine/core/Fields.h"
+
+namespace engine {
+
+class RectMask final : public Component {
+public:
+    float padding = 0;  // canvas units on each side
+    ENGINE_FIELDS(RectMask, padding)
+};
+
+}  // namespace engine

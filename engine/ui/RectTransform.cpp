@@ -1,0 +1,161 @@
+#include "engine/ui/RectTransform.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+RectTransform* RectTransform::parentRect() const {
+    GameObject* p = gameObject().parent();
+    return p ? p->GetComponent<RectTransform>() : nullptr;
+}
+
+Vector2 RectTransform::Reference() const {
+    RectTransform* p = parentRect();
+    Rect pr = p ? p->rect() : Rect();
+    Vector2 lo = pr.position() + Vector2::Scale(pr.size(), anchorMin);
+    Vector2 hi = pr.position() + Vector2::Scale(pr.size(), anchorMax);
+    return lo + Vector2::Scale(hi - lo, pivot);
+}
+
+void RectTransform::Sync() const {
+    if (!written) return;
+    Vector2 local = transform().localPosition.ToVector2();
+    if (local == lastWritten) return;
+    anchored = local - lastReference;
+    lastWritten = local;
+}
+
+void RectTransform::ConsumeSettings() {
+    if (!std::isnan(settingPosition.x)) {
+        anchored = {settingPosition.x, std::isnan(settingPosition.y) ? 0.0f : settingPosition.y};
+        settingPosition = {Nan(), Nan()};
+        written = false;  // the given position wins over the transform's
+    }
+    if (!std::isnan(settingScale.x)) {
+        // A two-number scale leaves z at 0; z multiplies nothing drawn, but keep it invertible.
+        float z = std::isnan(settingScale.z) || settingScale.z == 0 ? 1.0f : settingScale.z;
+        transform().localScale = {settingScale.x, std::isnan(settingScale.y) ? settingScale.x : settingScale.y, z};
+        settingScale = {Nan(), Nan(), Nan()};
+    }
+    if (!std::isnan(settingRotation)) {
+        transform().localRotation = settingRotation;
+        settingRotation = Nan();
+    }
+}
+
+void RectTransform::Awake() { Apply(); }
+
+void RectTransform::Apply() {
+    ConsumeSettings();
+    Sync();
+    Vector2 ref = Reference();
+    Vector2 local = ref + anchored;
+    Vector3& lp = transform().localPosition;
+    lp.x = local.x;
+    lp.y = local.y;
+    lastWritten = local;
+    lastReference = ref;
+    written = true;
+}
+
+Vector2 RectTransform::anchoredPosition() const {
+    Sync();
+    return anchored;
+}
+
+void RectTransform::SetAnchoredPosition(Vector2 position) {
+    Sync();
+    anchored = position;
+    Apply();
+}
+
+Rect RectTransform::rect() const {
+    RectTransform* p = parentRect();
+    Vector2 parentSize = p ? p->rect().size() : Vector2();
+    Vector2 s = Vector2::Scale(parentSize, anchorMax - anchorMin) + sizeDelta;
+    return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
+}
+
+Vector2 RectTransform::offsetMin() const { return anchoredPosition() - Vector2::Scale(sizeDelta, pivot); }
+Vector2 RectTransform::offsetMax() const {
+    return anchoredPosition() + Vector2::Scale(sizeDelta, Vector2::One() - pivot);
+}
+
+void RectTransform::SetOffsetMin(Vector2 offset) {
+    Vector2 change = offset - offsetMin();
+    sizeDelta -= change;
+    SetAnchoredPosition(anchoredPosition() + Vector2::Scale(change, Vector2::One() - pivot));
+}
+
+void RectTransform::SetOffsetMax(Vector2 offset) {
+    Vector2 change = offset - offsetMax();
+    sizeDelta += change;
+    SetAnchoredPosition(anchoredPosition() + Vector2::Scale(change, pivot));
+}
+
+void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+    // Keep the corners where they are: move the offsets by what the anchors moved.
+    RectTransform* p = parentRect();
+    Vector2 parentSize = p ? p->rect().size() : Vector2();
+    Vector2 oMin = offsetMin(), oMax = offsetMax();
+    Vector2 oldMin = Vector2::Scale(parentSize, anchorMin), oldMax = Vector2::Scale(parentSize, anchorMax);
+    anchorMin = min;
+    anchorMax = max;
+    Vector2 newMin = Vector2::Scale(parentSize, min), newMax = Vector2::Scale(parentSize, max);
+    Vector2 cornerMin = oldMin + oMin - newMin;
+    Vector2 cornerMax = oldMax + oMax - newMax;
+    sizeDelta = cornerMax - cornerMin;
+    SetAnchoredPosition(cornerMin + Vector2::Scale(sizeDelta, pivot));
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    RectTransform* p = parentRect();
+    Vector2 parentSize = p ? p->rect().size() : Vector2();
+    if (axis == Axis::Horizontal)
+        sizeDelta.x = size - parentSize.x * (anchorMax.x - anchorMin.x);
+    else
+        sizeDelta.y = size - parentSize.y * (anchorMax.y - anchorMin.y);
+    Apply();
+}
+
+void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
+    bool horizontal = edge == Edge::Left || edge == Edge::Right;
+    bool end = edge == Edge::Right || edge == Edge::Top;
+    float anchor = end ? 1.0f : 0.0f;
+    Vector2 position = anchoredPosition();
+    if (horizontal) {
+        anchorMin.x = anchorMax.x = anchor;
+        sizeDelta.x = size;
+        position.x = end ? -inset - size * (1 - pivot.x) : inset + size * pivot.x;
+    } else {
+        anchorMin.y = anchorMax.y = anchor;
+        sizeDelta.y = size;
+        position.y = end ? -inset - size * (1 - pivot.y) : inset + size * pivot.y;
+    }
+    SetAnchoredPosition(position);
+}
+
+void RectTransform::Stretch() {
+    anchorMin = {0, 0};
+    anchorMax = {1, 1};
+    sizeDelta = {0, 0};
+    SetAnchoredPosition({0, 0});
+}
+
+void RectTransform::GetLocalCorners(Vector3 corners[4]) const {
+    Rect r = rect();
+    corners[0] = {r.xMin(), r.yMin(), 0};
+    corners[1] = {r.xMin(), r.yMax(), 0};
+    corners[2] = {r.xMax(), r.yMax(), 0};
+    corners[3] = {r.xMax(), r.yMin(), 0};
+}
+
+void RectTransform::GetWorldCorners(Vector3 corners[4]) const {
+    GetLocalCorners(corners);
+    Matrix2D m = transform().localToWorldMatrix();
+    for (int i = 0; i < 4; ++i) corners[i] = m.MultiplyPoint(corners[i].ToVector2());
+}
+
+}  // namespace engine

@@ -1,0 +1,249 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/RenderTarget.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasRegistry.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutUtility.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+
+// Sections: Layout | Walk helpers | Drawing | Raycast | Queries
+
+namespace engine {
+
+namespace {
+
+// ---- Layout ----
+
+void LayoutAxis(GameObject& object, int axis) {
+    if (!object.activeSelf()) return;
+    if (auto* rect = object.GetComponent<RectTransform>()) rect->Apply();
+    for (int i = 0; i < object.componentCount(); ++i) {
+        Component* c = object.GetComponentAt(i);
+        if (!c || !c->IsAlive() || !c->enabled()) continue;
+        if (auto* fitter = dynamic_cast<ContentSizeFitter*>(c)) fitter->Fit(axis);
+    }
+    for (int i = 0; i < object.componentCount(); ++i) {
+        Component* c = object.GetComponentAt(i);
+        if (!c || !c->IsAlive() || !c->enabled()) continue;
+        if (auto* group = dynamic_cast<LayoutGroup*>(c)) group->SetLayout(axis);
+    }
+    for (int i = 0; i < object.childCount(); ++i)
+        if (GameObject* child = object.GetChild(i)) LayoutAxis(*child, axis);
+}
+
+// ---- Walk helpers ----
+
+Matrix2D ParentWorld(const GameObject& object) {
+    const Transform* parent = object.transform().parent();
+    return parent ? parent->localToWorldMatrix() : Matrix2D::Identity();
+}
+
+// The screen bounding box of a rectangle drawn with `toScreen`, moved inwards by `inset` canvas units.
+Rect ScreenBounds(const RectTransform& rect, const Matrix2D& toScreen, float inset = 0) {
+    Rect r = rect.rect();
+    r = Rect::MinMax(r.xMin() + inset, r.yMin() + inset, r.xMax() - inset, r.yMax() - inset);
+    Vector2 corners[4] = {toScreen.MultiplyPoint({r.xMin(), r.yMin()}), toScreen.MultiplyPoint({r.xMin(), r.yMax()}),
+                          toScreen.MultiplyPoint({r.xMax(), r.yMax()}), toScreen.MultiplyPoint({r.xMax(), r.yMin()})};
+    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+    for (const Vector2& c : corners) {
+        x0 = std::min(x0, c.x);
+        x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y);
+        y1 = std::max(y1, c.y);
+    }
+    return Rect::MinMax(x0, y0, x1, std::max(y0, y1));
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
+    float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+    return Rect::MinMax(x0, y0, std::max(x0, x1), std::max(y0, y1));
+}
+
+// What one object contributes to a walk.
+struct Node {
+    std::vector<Graphic*> graphics;
+    CanvasGroup* group = nullptr;
+    bool nestedLayer = false;  // a nested canvas drawn in its own layer
+    bool clips = false;
+    bool hideOwnGraphic = false;
+    float clipInset = 0;
+};
+
+Node Inspect(GameObject& object, bool isLayerRoot) {
+    Node n;
+    for (int i = 0; i < object.componentCount(); ++i) {
+        Component* c = object.GetComponentAt(i);
+        if (!c || !c->IsAlive() || !c->enabled()) continue;
+        if (auto* g = dynamic_cast<Graphic*>(c)) {
+            n.graphics.push_back(g);
+        } else if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
+            if (!n.group) n.group = group;
+        } else if (auto* canvas = dynamic_cast<Canvas*>(c)) {
+            if (!isLayerRoot && canvas->overrideSorting) n.nestedLayer = true;
+        } else if (auto* mask = dynamic_cast<Mask*>(c)) {
+            n.clips = true;
+            n.hideOwnGraphic = !mask->showMaskGraphic;
+        } else if (auto* rectMask = dynamic_cast<RectMask*>(c)) {
+            n.clips = true;
+            n.clipInset = rectMask->padding;
+        }
+    }
+    return n;
+}
+
+// ---- Drawing ----
+
+void DrawTree(RenderTarget& target, GameObject& object, const Matrix2D& parentToScreen, float alpha,
+              bool isLayerRoot) {
+    if (!object.activeSelf()) return;
+    Node n = Inspect(object, isLayerRoot);
+    if (n.nestedLayer) return;
+    if (n.group) alpha = n.group->ignoreParentGroups ? n.group->alpha : alpha * n.group->alpha;
+    if (alpha <= 0.0f) return;
+    Matrix2D toScreen = parentToScreen * object.transform().LocalMatrix();
+    if (!n.hideOwnGraphic)
+        for (Graphic* g : n.graphics) g->Draw({target, toScreen, alpha});
+    auto* rect = n.clips ? object.GetComponent<RectTransform>() : nullptr;
+    if (rect) target.PushClip(ScreenBounds(*rect, toScreen, n.clipInset));
+    for (int i = 0; i < object.childCount(); ++i)
+        if (GameObject* child = object.GetChild(i)) DrawTree(target, *child, toScreen, alpha, false);
+    if (rect) target.PopClip();
+}
+
+// ---- Raycast ----
+
+struct RaycastWalk {
+    Vector2 point;
+    int depth = 0;
+    std::vector<RaycastResult>* out = nullptr;
+};
+
+void RaycastTree(RaycastWalk& walk, GameObject& object, const Matrix2D& parentToScreen, bool blocks,
+                 std::optional<Rect> clip, bool isLayerRoot) {
+    if (!object.activeSelf()) return;
+    Node n = Inspect(object, isLayerRoot);
+    if (n.nestedLayer) return;
+    if (n.group) blocks = n.group->ignoreParentGroups ? n.group->blocksRaycasts : blocks && n.group->blocksRaycasts;
+    Matrix2D toScreen = parentToScreen * object.transform().LocalMatrix();
+    bool insideClip = !clip || clip->Contains(walk.point);
+    for (Graphic* g : n.graphics) {
+        ++walk.depth;
+        if (!blocks || !insideClip || !g->raycastTarget) continue;
+        Vector2 local = toScreen.Inverse().MultiplyPoint(walk.point);
+        if (std::fabs(toScreen.Determinant()) < 1e-12f) continue;
+        if (!g->rectTransform().rect().Contains(local) || !g->IsRaycastLocationValid(local)) continue;
+        walk.out->push_back({&object, g, walk.point, walk.depth});
+    }
+    if (n.clips) {
+        if (auto* rect = object.GetComponent<RectTransform>()) {
+            Rect bounds = ScreenBounds(*rect, toScreen, n.clipInset);
+            clip = clip ? Intersect(*clip, bounds) : bounds;
+        }
+    }
+    for (int i = 0; i < object.childCount(); ++i)
+        if (GameObject* child = object.GetChild(i)) RaycastTree(walk, *child, toScreen, blocks, clip, false);
+}
+
+// Blocking and clipping that apply to a nested layer from the objects above it.
+void InheritedState(const GameObject& layerObject, bool& blocks, std::optional<Rect>& clip) {
+    for (const GameObject* o = layerObject.parent(); o; o = o->parent()) {
+        for (CanvasGroup* g : o->GetComponents<CanvasGroup>())
+            if (g->enabled() && !g->blocksRaycasts) blocks = false;
+        bool masks = false;
+        for (Mask* m : o->GetComponents<Mask>()) masks = masks || m->enabled();
+        for (RectMask* m : o->GetComponents<RectMask>()) masks = masks || m->enabled();
+        if (!masks) continue;
+        if (auto* rect = o->GetComponent<RectTransform>()) {
+            Rect bounds = ScreenBounds(*rect, UiSystem::WorldToScreen(*o) * o->transform().localToWorldMatrix());
+            clip = clip ? Intersect(*clip, bounds) : bounds;
+        }
+    }
+}
+
+}  // namespace
+
+void UiSystem::UpdateLayout() {
+    for (Canvas* canvas : detail::CanvasRegistry::All()) canvas->FitScreen();
+    for (Canvas* canvas : detail::CanvasRegistry::All()) {
+        if (!canvas->isRootCanvas()) continue;
+        LayoutUtility::Pass horizontal;
+        LayoutAxis(canvas->gameObject(), 0);
+        LayoutUtility::Pass vertical;
+        LayoutAxis(canvas->gameObject(), 1);
+    }
+}
+
+void UiSystem::Draw(RenderTarget& target) {
+    UpdateLayout();
+    for (Canvas* canvas : detail::CanvasRegistry::Layers()) {
+        GameObject& object = canvas->gameObject();
+        Matrix2D parentToScreen = canvas->WorldToScreen() * ParentWorld(object);
+        // A nested layer still fades with the groups above it.
+        float alpha = 1;
+        for (const GameObject* o = object.parent(); o; o = o->parent()) {
+            for (CanvasGroup* g : o->GetComponents<CanvasGroup>())
+                if (g->enabled()) alpha *= g->alpha;
+        }
+        DrawTree(target, object, parentToScreen, alpha, true);
+    }
+}
+
+std::vector<RaycastResult> UiSystem::RaycastAll(Vector2 screenPoint) {
+    std::vector<RaycastResult> hits;
+    RaycastWalk walk{screenPoint, 0, &hits};
+    for (Canvas* canvas : detail::CanvasRegistry::Layers()) {
+        GameObject& object = canvas->gameObject();
+        bool blocks = true;
+        std::optional<Rect> clip;
+        if (!canvas->isRootCanvas()) InheritedState(object, blocks, clip);
+        RaycastTree(walk, object, canvas->WorldToScreen() * ParentWorld(object), blocks, clip, true);
+    }
+    std::stable_sort(hits.begin(), hits.end(), [](const RaycastResult& a, const RaycastResult& b) { return a.depth > b.depth; });
+    return hits;
+}
+
+// ---- Queries ----
+
+Canvas* UiSystem::CanvasOf(const GameObject& object) { return object.GetComponentInParent<Canvas>(); }
+
+Matrix2D UiSystem::WorldToScreen(const GameObject& object) {
+    Canvas* canvas = CanvasOf(object);
+    return canvas ? canvas->WorldToScreen() : Matrix2D::Identity();
+}
+
+std::optional<Rect> UiSystem::ScreenRectOf(const GameObject& object) {
+    auto* rect = object.GetComponent<RectTransform>();
+    if (!rect || !CanvasOf(object)) return std::nullopt;
+    UpdateLayout();
+    return ScreenBounds(*rect, WorldToScreen(object) * object.transform().localToWorldMatrix());
+}
+
+std::optional<Vector2> UiSystem::ScreenCenterOf(const GameObject& object) {
+    auto* rect = object.GetComponent<RectTransform>();
+    if (!rect || !CanvasOf(object)) return std::nullopt;
+    UpdateLayout();
+    Matrix2D toScreen = WorldToScreen(object) * object.transform().localToWorldMatrix();
+    return toScreen.MultiplyPoint(rect->rect().center());
+}
+
+Vector2 UiSystem::ScreenToLocal(const RectTransform& rect, Vector2 screenPoint) {
+    const GameObject& object = rect.gameObject();
+    Matrix2D toScreen = WorldToScreen(object) * object.transform().localToWorldMatrix();
+    return toScreen.Inverse().MultiplyPoint(screenPoint);
+}
+
+bool UiSystem::RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint) {
+    return rect.rect().Contains(ScreenToLocal(rect, screenPoint));
+}
+
+}  // namespace engine

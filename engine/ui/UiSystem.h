@@ -1,0 +1,40 @@
+#pragma once
+// The UI's per-frame passes over every canvas: layout (canvas roots to the screen, rectangles, layout groups,
+// size fitters), drawing into a RenderTarget and raycasting a screen point. Canvases are visited in draw order
+// (sortingOrder, then the order they were enabled), each tree depth-first in sibling order.
+// Main thread; the input phase lays out before raycasting, the draw pass before drawing.
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/input/PointerEventData.h"
+
+namespace engine {
+
+class Canvas;
+class RectTransform;
+class RenderTarget;
+
+class UiSystem {
+public:
+    static void UpdateLayout();
+    static void Draw(RenderTarget& target);
+    // Raycast targets under the point, topmost first; graphics outside their masks, under a CanvasGroup that
+    // does not block raycasts, or on inactive objects are passed over.
+    static std::vector<RaycastResult> RaycastAll(Vector2 screenPoint);
+
+    // The object's canvas (the nearest one above, or its own) and its root.
+    static Canvas* CanvasOf(const GameObject& object);
+    // World space of a UI object to screen pixels (identity for an overlay canvas).
+    static Matrix2D WorldToScreen(const GameObject& object);
+    // The centre and the screen bounding box of an object's rectangle; nullopt without a RectTransform.
+    static std::optional<Vector2> ScreenCenterOf(const GameObject& object);
+    static std::optional<Rect> ScreenRectOf(const GameObject& object);
+    // A screen point in the rectangle's local space (relative to its pivot).
+    static Vector2 ScreenToLocal(const RectTransform& rect, Vector2 screenPoint);
+    static bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint);
+};
+
+}  // namespace engine
