@@ -155,9 +155,12 @@ private:
             return;
         }
         Component* component = nullptr;
-        if (mergeIntoExisting)
-            for (int i = 0; i < object.componentCount() && !component; ++i)
-                if (std::type_index(typeid(*object.GetComponentAt(i))) == type->type) component = object.GetComponentAt(i);
+        if (mergeIntoExisting) {
+            for (int i = 0; i < object.componentCount() && !component; ++i) {
+                Component* existing = object.GetComponentAt(i);
+                if (std::type_index(typeid(*existing)) == type->type) component = existing;
+            }
+        }
         if (!component) component = &type->create(object);
         detail::SettingsContext context;
         context.templatePath = source.path();
@@ -239,8 +242,10 @@ struct Cloner {
         std::vector<std::pair<const GameObject*, int>> order;  // object, index of its parent in `order`
         List(original, -1, order);
         std::vector<GameObject*> copies;
-        for (auto [source, parentIndex] : order)
-            copies.push_back(&CloneObject(*source, parentIndex < 0 ? parent : copies[static_cast<std::size_t>(parentIndex)]));
+        for (auto [source, parentIndex] : order) {
+            GameObject* under = parentIndex < 0 ? parent : copies[static_cast<std::size_t>(parentIndex)];
+            copies.push_back(&CloneObject(*source, under));
+        }
         return *copies.front();
     }
 
