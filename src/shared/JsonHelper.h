@@ -130,11 +130,18 @@ void WriteValue(Json& out, const T& value);
 template <class T>
 void ReadValue(const Json& in, T& value);
 
+// Appends a key without the search of operator[]: field names and map keys are unique already.
+inline Json& AppendKey(Json& object, std::string key) {
+    auto& members = object.get_ref<Json::object_t&>();
+    members.emplace_back(std::move(key), Json());
+    return members.back().second;
+}
+
 template <class T>
 void WriteRecord(Json& out, const T& record) {
     out = Json::object();
     engine::ForEachField(record, [&](std::string_view name, const auto& member) {
-        WriteValue(out[std::string(name)], member);
+        WriteValue(AppendKey(out, std::string(name)), member);
     });
 }
 
@@ -199,7 +206,7 @@ void WriteValue(Json& out, const T& value) {
         for (const auto& element : value) WriteValue(out.emplace_back(), element);
     } else if constexpr (IsMap<T>::value) {
         out = Json::object();
-        for (const auto& [key, element] : value) WriteValue(out[KeyText(key)], element);
+        for (const auto& [key, element] : value) WriteValue(AppendKey(out, KeyText(key)), element);
     } else if constexpr (engine::HasFields<T>) {
         WriteRecord(out, value);
     } else {
