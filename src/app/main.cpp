@@ -17,6 +17,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/MediaSetup.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
     engine::Prefs::Open(engine::Application::persistentDataPath);
     engine::Resources::SetRoot(commandLine.assetsDir ? std::filesystem::path(*commandLine.assetsDir)
                                                      : DefaultAssetsFolder());
+    engine::RegisterMedia();  // component types, renderer, window factory: before the backend is picked
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
 

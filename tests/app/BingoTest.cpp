@@ -48,6 +48,15 @@ TEST_F(BingoTest, WithoutADisplayItRunsHeadlessAndSaysSoOnce) {
     EXPECT_EQ(errors.find("Running headless", first + 1), std::string::npos) << errors;
 }
 
+TEST_F(BingoTest, ScreenshotWritesThePictureOfTheLastFrame) {
+    std::filesystem::path png = folder / "shot.png";
+    EXPECT_EQ(Run("--headless --frames 2 --screenshot '" + png.string() + "'"), 0) << errors;
+    std::ifstream in(png, std::ios::binary);
+    char signature[8] = {};
+    in.read(signature, sizeof signature);
+    EXPECT_EQ(std::string(signature, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+}
+
 TEST_F(BingoTest, ABadFlagIsReportedWithExitCodeTwo) {
     EXPECT_EQ(Run("--headless --frames many"), 2);
     EXPECT_NE(errors.find("--frames"), std::string::npos) << errors;
