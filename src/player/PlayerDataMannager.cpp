@@ -83,8 +83,7 @@ BingoNodeType PlayerDataMannager::ToolsKeyToType(std::string_view key) {
 Hashtable PlayerDataMannager::InitToolsData() {
     const std::string text = PlayerGameToolsData();
     if (!text.empty()) {
-        Hashtable stored = Hashtable::parse(text, nullptr, false);
-        if (!stored.is_discarded() && stored.is_object()) return stored;
+        if (std::optional<Hashtable> stored = HashJsonExtensions::DecodeJson(text)) return *stored;
         StoredText::KeepDamaged(PlayerGameToolsDataKey, text, "not a JSON object");
     }
     Hashtable first = Hashtable::object();
@@ -123,10 +122,10 @@ void PlayerDataMannager::ChangeToolsCount(BingoNodeType type, std::int32_t count
         const std::int64_t next = static_cast<std::int64_t>(stock) + (*shares)[i];
         tools[std::string(ToolsTypeToKey(group[i]))] = static_cast<std::int32_t>(std::max<std::int64_t>(0, next));
     }
-    if (isSave) PlayerGameToolsData(tools.dump());
+    if (isSave) PlayerGameToolsData(HashJsonExtensions::ToJson(tools));
 }
 
-void PlayerDataMannager::SaveToolsData() { PlayerGameToolsData(ToolsData().dump()); }
+void PlayerDataMannager::SaveToolsData() { PlayerGameToolsData(HashJsonExtensions::ToJson(ToolsData())); }
 
 std::int32_t PlayerDataMannager::GetAllToolsCount() {
     std::int32_t total = 0;

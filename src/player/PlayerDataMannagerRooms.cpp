@@ -141,11 +141,8 @@ Hashtable* PlayerDataMannager::GetBigJingData(std::int32_t room) {
         const std::string text = StoredText::Read(gameDataBigJiangDatakey);
         Hashtable records = Hashtable::object();
         if (!text.empty()) {
-            records = Hashtable::parse(text, nullptr, false);
-            if (records.is_discarded() || !records.is_object()) {
-                StoredText::KeepDamaged(gameDataBigJiangDatakey, text, "not a JSON object");
-                records = Hashtable::object();
-            }
+            if (std::optional<Hashtable> decoded = HashJsonExtensions::DecodeJson(text)) records = std::move(*decoded);
+            else StoredText::KeepDamaged(gameDataBigJiangDatakey, text, "not a JSON object");
         }
         s_GameBigJiangData = std::make_unique<Hashtable>(std::move(records));
     }
@@ -160,7 +157,7 @@ Hashtable* PlayerDataMannager::GetBigJingData(std::int32_t room) {
 }
 
 void PlayerDataMannager::SaveBigJiangData() {
-    if (s_GameBigJiangData) engine::Prefs::SetString(gameDataBigJiangDatakey, s_GameBigJiangData->dump());
+    if (s_GameBigJiangData) engine::Prefs::SetString(gameDataBigJiangDatakey, HashJsonExtensions::ToJson(*s_GameBigJiangData));
 }
 
 std::int64_t PlayerDataMannager::DaJiangNumber() { return GetDajiangNumber(PlayerGlobalData::gameNowPlayLevel); }

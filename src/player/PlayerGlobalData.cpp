@@ -6,21 +6,16 @@
 #include "engine/core/Prefs.h"
 #include "engine/render/Sprite.h"
 #include "player/PlayerGD.h"
-#include "engine/core/Resources.h"
+#include "framework/ResourceManager.h"
 
 namespace {
 
 std::int32_t ReadInt(std::string_view key, std::int32_t defaultValue) { return engine::Prefs::GetInt(key, defaultValue); }
 void WriteInt(std::string_view key, std::int32_t value) { engine::Prefs::SetInt(key, value); }
 
-// A sprite of the built-in resources by path (".png" or ".jpg"); null, with the loader's warning, when missing.
+// A sprite of the default bundle by path; null, with the loader's warning, when missing.
 std::shared_ptr<const engine::Sprite> LoadSprite(const std::string& path) {
-    return engine::Resources::Load<engine::Sprite>(
-        path, {".png", ".jpg"}, [&path](const std::filesystem::path& file, std::string& error) {
-            std::shared_ptr<const engine::Sprite> sprite = engine::Sprite::LoadFile(file.string(), path);
-            if (!sprite) error = "not an image";
-            return sprite;
-        });
+    return ResourceManager::instance()->LoadAsset<engine::Sprite>("", path);
 }
 
 std::string TwoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
@@ -160,8 +155,7 @@ void PlayerGlobalData::playerPlayNowlevelTimes(std::int32_t value) { SavePlayerD
 Hashtable PlayerGlobalData::GetPlayerSaveData(std::string_view key, std::int32_t defaultValue) {
     auto cached = playerNeedSavaData.find(key);
     if (cached == playerNeedSavaData.end()) {
-        Hashtable table = Hashtable::parse(engine::Prefs::GetString(key, ""), nullptr, false);
-        if (table.is_discarded() || !table.is_object()) table = Hashtable::object();
+        Hashtable table = HashJsonExtensions::DecodeJson(engine::Prefs::GetString(key, "")).value_or(Hashtable::object());
         cached = playerNeedSavaData.emplace(std::string(key), std::move(table)).first;
     }
     Hashtable& table = cached->second;
@@ -175,7 +169,7 @@ void PlayerGlobalData::SavePlayerData(std::string_view key, const Hashtable& val
     if (GetPlayerSaveData(key, 0) == value) return;
     Hashtable& table = playerNeedSavaData.find(key)->second;
     table[std::to_string(gameNowPlayLevel)] = value;
-    engine::Prefs::SetString(key, table.dump());
+    engine::Prefs::SetString(key, HashJsonExtensions::ToJson(table));
 }
 
 // ---- formats ----

@@ -75,11 +75,12 @@ std::string CheckRoom(Hashtable& room) {
 }  // namespace
 
 std::optional<Hashtable> RoomTable::Parse(std::string_view text, std::string& error) {
-    Hashtable table = Hashtable::parse(text, nullptr, false);
-    if (table.is_discarded() || !table.is_object()) {
+    std::optional<Hashtable> decoded = HashJsonExtensions::DecodeJson(text);
+    if (!decoded) {
         error = "the text is not a JSON object";
         return std::nullopt;
     }
+    Hashtable& table = *decoded;
     const auto count = table.size();
     for (std::size_t room = 1; room <= count; ++room) {
         auto it = table.find(std::to_string(room));
@@ -93,7 +94,7 @@ std::optional<Hashtable> RoomTable::Parse(std::string_view text, std::string& er
             return std::nullopt;
         }
     }
-    return table;
+    return decoded;
 }
 
 std::optional<Hashtable> RoomTable::Load() {

@@ -10,10 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "shared/JsonHelper.h"
-
-// A decoded JSON value of the per-room tables and maps (objects keep their key order).
-using Hashtable = ClientServerLib::Json;
+#include "framework/HashJsonExtensions.h"
 
 struct RoomTable {
     static constexpr int PuzzleTypeCount = 5;  // puzzle types 0..4 index PlayerDataMannager::PuzzleTypeToCountList
