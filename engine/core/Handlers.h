@@ -166,38 +166,33 @@ std::any CallWithArguments(const std::string& method, std::span<const std::any> 
     return call(HandlerArgument<Args>(args[I], std::get<I>(fallbacks), method, I)...);
 }
 
+// What Add needs of a method pointer: its class (void for a static one), result and parameters.
+template <class C, class R, class... A>
+struct MethodShape {
+    using Result = R;
+    using Class = C;
+    static constexpr bool isStatic = std::is_void_v<C>;
+    static constexpr std::size_t arity = sizeof...(A);
+    template <class Call>
+    static std::any Apply(const std::string& name, std::span<const std::any> args, Call&& call) {
+        return CallWithArguments<A...>(name, args, call, std::index_sequence_for<A...>{});
+    }
+};
+
 template <class M>
 struct MethodTraits;
-#define ENGINE_DETAIL_MEMBER_TRAITS(QUALIFIERS)                                 \
-    template <class R, class C, class... A>                                     \
-    struct MethodTraits<R (C::*)(A...) QUALIFIERS> {                            \
-        using Result = R;                                                       \
-        using Class = C;                                                        \
-        static constexpr bool isStatic = false;                                 \
-        static constexpr std::size_t arity = sizeof...(A);                      \
-        template <class Call> static std::any Apply(const std::string& n, std::span<const std::any> a, Call&& c) { \
-            return CallWithArguments<A...>(n, a, c, std::index_sequence_for<A...>{}); \
-        }                                                                       \
-    };
-ENGINE_DETAIL_MEMBER_TRAITS()
-ENGINE_DETAIL_MEMBER_TRAITS(const)
-ENGINE_DETAIL_MEMBER_TRAITS(noexcept)
-ENGINE_DETAIL_MEMBER_TRAITS(const noexcept)
-#undef ENGINE_DETAIL_MEMBER_TRAITS
-#define ENGINE_DETAIL_STATIC_TRAITS(QUALIFIERS)                                 \
-    template <class R, class... A>                                              \
-    struct MethodTraits<R (*)(A...) QUALIFIERS> {                               \
-        using Result = R;                                                       \
-        using Class = void;                                                     \
-        static constexpr bool isStatic = true;                                  \
-        static constexpr std::size_t arity = sizeof...(A);                      \
-        template <class Call> static std::any Apply(const std::string& n, std::span<const std::any> a, Call&& c) { \
-            return CallWithArguments<A...>(n, a, c, std::index_sequence_for<A...>{}); \
-        }                                                                       \
-    };
-ENGINE_DETAIL_STATIC_TRAITS()
-ENGINE_DETAIL_STATIC_TRAITS(noexcept)
-#undef ENGINE_DETAIL_STATIC_TRAITS
+template <class R, class C, class... A>
+struct MethodTraits<R (C::*)(A...)> : MethodShape<C, R, A...> {};
+template <class R, class C, class... A>
+struct MethodTraits<R (C::*)(A...) const> : MethodShape<C, R, A...> {};
+template <class R, class C, class... A>
+struct MethodTraits<R (C::*)(A...) noexcept> : MethodShape<C, R, A...> {};
+template <class R, class C, class... A>
+struct MethodTraits<R (C::*)(A...) const noexcept> : MethodShape<C, R, A...> {};
+template <class R, class... A>
+struct MethodTraits<R (*)(A...)> : MethodShape<void, R, A...> {};
+template <class R, class... A>
+struct MethodTraits<R (*)(A...) noexcept> : MethodShape<void, R, A...> {};
 
 // The class whose table an inherited DeclareHandlers fills, and that class's base.
 template <class T, class B>

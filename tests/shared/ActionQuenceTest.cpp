@@ -7,17 +7,15 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Clock.h"
+#include "shared/ClockFixture.h"
 #include "shared/TimeHelper.h"
 
 using namespace ClientServerLib;
 
 namespace {
 
-class ActionQuenceTest : public ::testing::Test {
+class ActionQuenceTest : public ClockFixture {
 protected:
-    void SetUp() override { engine::Clock::Set(clock); }
-    void TearDown() override { engine::Clock::Reset(); }
     // One Update every 10 ms of fake time, recording the update's number for each step that ran.
     void Run(int updates) {
         for (int i = 0; i < updates; ++i) {
@@ -30,7 +28,6 @@ protected:
         return [this, name] { ran.push_back(name + "@" + std::to_string(update)); };
     }
 
-    std::shared_ptr<engine::FakeClock> clock = std::make_shared<engine::FakeClock>();
     ActionQuenceExecuter executer;
     std::vector<std::string> ran;
     int update = 0;

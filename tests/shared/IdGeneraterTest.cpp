@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Clock.h"
+#include "shared/ClockFixture.h"
 #include "shared/RandomHelper.h"
 
 using ClientServerLib::IdGenerater;
@@ -16,13 +16,9 @@ using ClientServerLib::UniqueIdGenerater;
 
 namespace {
 
-class IdGeneraterTest : public ::testing::Test {
+class IdGeneraterTest : public ClockFixture {
 protected:
-    void SetUp() override { engine::Clock::Set(clock); }
-    void TearDown() override { engine::Clock::Reset(); }
-
-    std::shared_ptr<engine::FakeClock> clock =
-        std::make_shared<engine::FakeClock>(engine::DateTime(2020, 1, 1, 0, 0, 0, engine::DateTimeKind::Utc));
+    IdGeneraterTest() : ClockFixture(engine::DateTime(2020, 1, 1, 0, 0, 0, engine::DateTimeKind::Utc)) {}
 };
 
 }  // namespace

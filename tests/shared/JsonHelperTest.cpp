@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Clock.h"
+#include "shared/ClockFixture.h"
 
 using ClientServerLib::JsonHelper;
 using engine::DateTime;
@@ -57,13 +57,9 @@ using namespace jsontest;
 
 namespace {
 
-class JsonHelperTest : public ::testing::Test {
+class JsonHelperTest : public ClockFixture {
 protected:
-    void SetUp() override { engine::Clock::Set(clock); }
-    void TearDown() override { engine::Clock::Reset(); }
-
-    std::shared_ptr<engine::FakeClock> clock =
-        std::make_shared<engine::FakeClock>(DateTime(2020, 6, 1, 0, 0, 0, DateTimeKind::Utc), engine::TimeSpan(8, 0, 0));
+    JsonHelperTest() : ClockFixture(DateTime(2020, 6, 1, 0, 0, 0, DateTimeKind::Utc), engine::TimeSpan(8, 0, 0)) {}
 };
 
 Record Filled() {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Clock.h"
+#include "shared/ClockFixture.h"
 
 using ClientServerLib::TimeHelper;
 using engine::DateTime;
@@ -12,13 +12,9 @@ using engine::DateTimeKind;
 
 namespace {
 
-class TimeHelperTest : public ::testing::Test {
+class TimeHelperTest : public ClockFixture {
 protected:
-    void SetUp() override { engine::Clock::Set(clock); }
-    void TearDown() override { engine::Clock::Reset(); }
-
-    std::shared_ptr<engine::FakeClock> clock = std::make_shared<engine::FakeClock>(
-        DateTime(2020, 1, 1, 10, 20, 30, 456, DateTimeKind::Utc), engine::TimeSpan(8, 0, 0));
+    TimeHelperTest() : ClockFixture(DateTime(2020, 1, 1, 10, 20, 30, 456, DateTimeKind::Utc), engine::TimeSpan(8, 0, 0)) {}
 };
 
 }  // namespace
