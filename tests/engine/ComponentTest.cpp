@@ -16,10 +16,7 @@ using enginetest::LifecycleProbe;
 using enginetest::Log;
 using Lines = std::vector<std::string>;
 
-class ComponentTest : public engine::Fixture {
-protected:
-    ComponentTest() { Log().clear(); }
-};
+class ComponentTest : public enginetest::ProbeFixture {};
 
 // Which per-frame methods a type overrides decides what the frame calls; a private override counts too.
 class PrivateUpdate : public engine::Component {

@@ -18,9 +18,8 @@ using enginetest::Log;
 using enginetest::Record;
 using Lines = std::vector<std::string>;
 
-class FrameTest : public engine::Fixture {
+class FrameTest : public enginetest::ProbeFixture {
 protected:
-    FrameTest() { Log().clear(); }
     ~FrameTest() override {
         for (int id : hooks) engine::Engine::RemovePhaseHook(id);
     }

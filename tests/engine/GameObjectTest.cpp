@@ -12,10 +12,7 @@ using enginetest::LifecycleProbe;
 using enginetest::Log;
 using Lines = std::vector<std::string>;
 
-class GameObjectTest : public engine::Fixture {
-protected:
-    GameObjectTest() { Log().clear(); }
-};
+class GameObjectTest : public enginetest::ProbeFixture {};
 
 class Marker : public engine::Component {};
 class OtherMarker : public engine::Component {};

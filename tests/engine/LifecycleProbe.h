@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/testing/Fixture.h"
 
 namespace enginetest {
 
@@ -32,6 +33,12 @@ class FrameProbe : public LifecycleProbe {
 public:
     void Update() override { Record(*this, "Update"); }
     void LateUpdate() override { Record(*this, "LateUpdate"); }
+};
+
+// A test fixture whose log starts empty.
+class ProbeFixture : public engine::Fixture {
+protected:
+    ProbeFixture() { Log().clear(); }
 };
 
 }  // namespace enginetest

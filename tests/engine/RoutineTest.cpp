@@ -16,10 +16,7 @@ using enginetest::Log;
 using enginetest::Record;
 using Lines = std::vector<std::string>;
 
-class RoutineTest : public engine::Fixture {
-protected:
-    RoutineTest() { Log().clear(); }
-};
+class RoutineTest : public enginetest::ProbeFixture {};
 
 // Sets a flag when the coroutine frame holding it is freed.
 struct FrameGuard {

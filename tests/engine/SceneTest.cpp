@@ -16,10 +16,9 @@ using enginetest::LifecycleProbe;
 using enginetest::Log;
 using Lines = std::vector<std::string>;
 
-class SceneTest : public engine::Fixture {
+class SceneTest : public enginetest::ProbeFixture {
 protected:
     SceneTest() : assets(dataDir / "assets") {
-        Log().clear();
         engine::ComponentRegistry::Register<LifecycleProbe>("LifecycleProbe");
         assets.Write("Scenes/One.tpl.json", R"({"name": "One", "children": [
             {"name": "Camera", "components": [{"type": "LifecycleProbe"}]},

@@ -57,10 +57,9 @@ public:
     std::string targetAtAwake;
 };
 
-class TemplateTest : public engine::Fixture {
+class TemplateTest : public enginetest::ProbeFixture {
 protected:
     TemplateTest() : assets(dataDir / "assets") {
-        Log().clear();
         engine::ComponentRegistry::Register<LifecycleProbe>("LifecycleProbe");
         engine::ComponentRegistry::Register<Settings>("Settings");
     }
