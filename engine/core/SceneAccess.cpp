@@ -291,15 +291,26 @@ void SceneAccess::FreeGraveyard() {
 
 void SceneAccess::DestroyAll() {
     World& w = TheWorld();
-    while (!w.roots.empty()) {
-        GameObject& root = *w.roots.front();
-        DestroyNow(root);
-        // A root whose destroy was already running (re-entrant Reset) is dropped without callbacks.
-        if (!w.roots.empty() && w.roots.front().get() == &root) {
-            w.deadObjects.push_back(std::move(w.roots.front()));
-            w.roots.erase(w.roots.begin());
-        }
+    // Callbacks may make new roots while the world goes (a singleton that comes back in another's OnDestroy);
+    // those get a few more passes, and whatever is still made after that leaves without callbacks.
+    for (int pass = 0; pass < 4 && !w.roots.empty(); ++pass) {
+        std::vector<Ref<GameObject>> roots;
+        for (auto& root : w.roots) roots.emplace_back(root.get());
+        for (auto& ref : roots)
+            if (GameObject* root = ref.Get()) DestroyNow(*root);
     }
+    for (auto& root : w.roots) {
+        std::vector<GameObject*> objects;
+        Collect(*root, objects);
+        for (GameObject* o : objects) {
+            for (auto& c : o->components) KillComponent(*c);
+            o->transformData.Kill();
+            o->Kill();
+        }
+        w.deadObjects.push_back(std::move(root));
+    }
+    w.roots.clear();
+    StructureChanged();
     w.destroys.clear();
     w.pendingStarts.clear();
     w.dueStarts.clear();

@@ -8,6 +8,7 @@
 #include "engine/core/MainThread.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/testing/Fixture.h"
 
@@ -212,6 +213,17 @@ TEST_F(FrameTest, ResetDestroysEverythingWithCallbacks) {
     EXPECT_FALSE(ref);
     EXPECT_EQ(Log(), (Lines{"A.OnDisable", "A.OnDestroy"}));
     EXPECT_EQ(engine::Time::frameCount, 0);
+}
+
+class ComesBack : public engine::Component {
+public:
+    void OnDestroy() override { engine::GameObject::Create("Again").AddComponent<ComesBack>(); }
+};
+
+TEST_F(FrameTest, ResetEndsEvenWhenOnDestroyKeepsMakingObjects) {
+    engine::GameObject::Create("First").AddComponent<ComesBack>();
+    engine::Engine::Reset();
+    EXPECT_TRUE(engine::SceneManager::GetRootObjects().empty());
 }
 
 TEST(ThreadedMainThread, CallsPostedFromOtherThreadsRunInPostOrderAtTheNextFrame) {
