@@ -21,7 +21,8 @@ for f in build/fuzz/fuzz/fuzz_*; do
 done
 
 # ThreadSanitizer: the tests labelled "thread" (networking and other multi-threaded code).
-cmake -S . -B build/tsan -G Ninja -DBINGO_SANITIZE=thread -DBINGO_WARNINGS_AS_ERRORS=ON -DBINGO_BENCH=OFF >/dev/null
+# gcc's flow warnings misfire under TSan instrumentation; the ASan build below checks warnings.
+cmake -S . -B build/tsan -G Ninja -DBINGO_SANITIZE=thread -DBINGO_BENCH=OFF >/dev/null
 cmake --build build/tsan -j "$jobs"
 TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build/tsan -L thread --output-on-failure -j "$jobs" --no-tests=ignore
 
