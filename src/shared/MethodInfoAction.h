@@ -2,6 +2,10 @@
 // A message action: one handler method of a class's table bound to the object it runs on. The message bus and the
 // network manager file one per code and call Invoke(code, payload) on the main thread. Immutable once made.
 // A target that derives from engine::Object is watched: once it is destroyed the action no longer runs.
+// Filing an object's handlers, one action per code of each mark (a code listed twice is filed twice):
+//     engine::ForEachCode<T, InnerMsgHanderAttribute>([&](const engine::HandlerMethod& method, int code) {
+//         table[code].push_back(std::make_shared<MethodInfoAction>(&method, object));   // object: T*
+//     });
 
 #include <any>
 #include <memory>
