@@ -30,8 +30,10 @@ def write_png(name, w, h, pixels):
         f.write(png)
 
 
-def render(name, w, h, shade, samples=4):
+def render(name, w, h, shade, samples=None):
     """shade(x, y) -> (r, g, b, a) floats 0..1 at a point in pixel units (y down)."""
+    if samples is None:
+        samples = 4 if w * h <= 64 * 64 * 4 else 2  # big, smooth shapes need fewer samples
     pixels = []
     for py in range(h):
         for px in range(w):
@@ -76,36 +78,39 @@ def solid(d, colour=WHITE):
     return colour if d <= 0 else CLEAR
 
 
-def panel(x, y):
-    # White rounded panel with a soft darker rim, for 9-slicing (borders 24 px).
-    d = rounded_box(x, y, 32, 32, 32, 32, 20)
-    if d > 0:
-        return CLEAR
-    rim = max(0.0, min(1.0, (d + 4) / 4))
-    return mix((1, 1, 1, 1), (0.82, 0.84, 0.9, 1), rim)
+# Stretchable shapes are drawn at the size the templates show them (their Images draw Simple).
+def panel(w, h, radius=24):
+    def shade(x, y):
+        # White rounded panel with a soft darker rim.
+        d = rounded_box(x, y, w / 2, h / 2, w / 2, h / 2, radius)
+        if d > 0:
+            return CLEAR
+        rim = max(0.0, min(1.0, (d + 5) / 5))
+        return mix((1, 1, 1, 1), (0.78, 0.8, 0.88, 1), rim)
+    return shade
 
 
-def button(x, y):
-    # Rounded button: lighter top half, darker bottom edge (a pressed-in look when tinted).
-    d = rounded_box(x, y, 32, 32, 32, 30, 16)
-    if d > 0:
-        return CLEAR
-    shade = 1.0 if y < 30 else 0.88
-    if y > 54:
-        shade = 0.72
-    return (shade, shade, shade, 1)
+def button(w, h):
+    def shade(x, y):
+        # Rounded button: lighter top, darker bottom edge (reads as raised once tinted).
+        d = rounded_box(x, y, w / 2, h / 2 - 1, w / 2, h / 2 - 1, h / 3)
+        if d > 0:
+            return CLEAR
+        tone = 1.0 if y < h * 0.45 else 0.9
+        if y > h - 7:
+            tone = 0.7
+        return (tone, tone, tone, 1)
+    return shade
 
 
-def bar_back(x, y):
-    return solid(rounded_box(x, y, 32, 16, 32, 16, 15))
-
-
-def bar_fill(x, y):
-    d = rounded_box(x, y, 32, 16, 32, 16, 15)
-    if d > 0:
-        return CLEAR
-    shine = 1.0 if y < 12 else 0.85
-    return (shine, shine, shine, 1)
+def bar(w, h, shine=False):
+    def shade(x, y):
+        d = rounded_box(x, y, w / 2, h / 2, w / 2, h / 2, h / 2 - 1)
+        if d > 0:
+            return CLEAR
+        tone = 1.0 if (not shine or y < h * 0.4) else 0.85
+        return (tone, tone, tone, 1)
+    return shade
 
 
 def circle(x, y):
@@ -225,10 +230,12 @@ def cross(x, y):
 
 SPRITES = {
     "White": (4, 4, lambda x, y: WHITE),
-    "Panel": (64, 64, panel),
-    "Button": (64, 64, button),
-    "BarBack": (64, 32, bar_back),
-    "BarFill": (64, 32, bar_fill),
+    "DialogPanel": (620, 360, panel(620, 360)),
+    "HintPanel": (520, 160, panel(520, 160, 30)),
+    "LabelPanel": (240, 56, panel(240, 56, 26)),
+    "Button": (180, 64, button(180, 64)),
+    "BarBack": (640, 36, bar(640, 36)),
+    "BarFill": (640, 36, bar(640, 36, shine=True)),
     "Circle": (64, 64, circle),
     "Spinner": (64, 64, spinner),
     "Coin": (64, 64, coin),

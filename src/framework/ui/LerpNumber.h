@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fields.h"
 
 namespace engine {
 class GameObject;
@@ -31,6 +32,7 @@ public:
     float m_TempValue = 0;  // the last value reported
     std::function<void(std::int32_t)> intCallback;
     std::function<void(float)> floatCallback;
+    ENGINE_FIELDS(LerpNumber, m_Start, m_End, m_UseTime, m_Type)
 
     void Start() override;
     void Update() override;
@@ -38,3 +40,4 @@ public:
 private:
     void Report(float value);
 };
+ENGINE_ENUM(LerpNumber::LoopType, None, PingPong, Reset)

@@ -10,11 +10,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 
-namespace engine {
-class Slider;
-class Text;
-}  // namespace engine
 
 class LoadUICtrl : public engine::Component {
 public:

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
@@ -22,6 +23,7 @@ public:
     engine::Vector2 timeRange{3, 5};  // seconds per leg, drawn uniformly
     MoveType moveType = MoveType::Loop;
     bool isCanMove = true;
+    ENGINE_FIELDS(MoveByPath, path, obj, timeRange, moveType, isCanMove)
 
     int NextIndex() const { return _nowPosIndex; }
 
@@ -36,3 +38,4 @@ private:
     engine::Vector3 _nowTarget;
     engine::Vector3 _nowSpeed;  // local units per second
 };
+ENGINE_ENUM(MoveByPath::MoveType, Once, Loop, Rest)

@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "framework/SingleObject.h"
-#include "framework/ui/UIEvent.h"
+#include "engine/ui/UiEvent.h"
 
 class PlayerInputManager : public SingleObject<PlayerInputManager> {
 public:
     // 1: idle for outTime; 2: the player is active again.
     using LeisureCallback = engine::Delegate<void(std::uint8_t)>;
 
-    UIEvent<> onAnglePress;   // a single press of Back, reported a little more than 0.2 s after its release
-    UIEvent<> onDoublePrss;   // two releases less than 0.2 s apart
+    engine::UiEvent<> onAnglePress;   // a single press of Back, reported a little more than 0.2 s after its release
+    engine::UiEvent<> onDoublePrss;   // two releases less than 0.2 s apart
     bool canUseEscapeBack = true;
     float doublePressInterval = 0.2f;
 

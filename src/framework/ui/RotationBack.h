@@ -3,11 +3,13 @@
 // the z part turns the object.
 
 #include "engine/core/Component.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Math.h"
 
 class RotationBack : public engine::Component {
 public:
     engine::Vector3 rotatSpeed{0, 0, 30};
+    ENGINE_FIELDS(RotationBack, rotatSpeed)
 
     void Update() override;
 };

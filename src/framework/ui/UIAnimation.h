@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -14,6 +15,7 @@ class GameObject;
 class UIAnimation : public engine::Component {
 public:
     float m_TimeInterval = 0.05f;  // seconds per child
+    ENGINE_FIELDS(UIAnimation, m_TimeInterval)
 
     // Restarts the counter: the next switch shows child 1 whatever is shown now.
     void Play();
