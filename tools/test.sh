@@ -22,7 +22,7 @@ done
 
 # ThreadSanitizer: the tests labelled "thread" (networking and other multi-threaded code).
 # gcc's flow warnings misfire under TSan instrumentation; the ASan build below checks warnings.
-cmake -S . -B build/tsan -G Ninja -DBINGO_SANITIZE=thread -DBINGO_BENCH=OFF >/dev/null
+cmake -S . -B build/tsan -G Ninja -DBINGO_SANITIZE=thread -DBINGO_WARNINGS_AS_ERRORS=OFF -DBINGO_BENCH=OFF >/dev/null
 cmake --build build/tsan -j "$jobs"
 TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build/tsan -L thread --output-on-failure -j "$jobs" --no-tests=ignore
 
