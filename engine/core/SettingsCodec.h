@@ -177,6 +177,7 @@ template <class V> bool Decode(const nlohmann::json& j, V& out, SettingsContext&
             } else if constexpr (std::is_same_v<Target, Transform>) {
                 *slot = V(&target->transform());
             } else {
+                // Target must be a complete type where Register<T> is called: include its header there.
                 static_assert(std::is_base_of_v<Component, Target>,
                               "a Ref setting names a GameObject, a Transform or a Component type");
                 auto* component = target->GetComponent<Target>();
