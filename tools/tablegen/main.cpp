@@ -34,6 +34,13 @@ namespace {
 
 constexpr int MaxNesting = 16;
 
+std::string Quoted(const std::string& text) {
+    std::string out(1, '\'');
+    out += text;
+    out += '\'';
+    return out;
+}
+
 class Writer {
 public:
     void Little(std::uint64_t v, int count) {
@@ -53,7 +60,7 @@ public:
         for (const auto& [key, value] : row.items()) {
             bool known = false;
             for (const TableColumn& c : table.columns) known = known || c.name == key;
-            if (!known) return Fail(where, "table " + table.name + " has no column '" + key + "'");
+            if (!known) return Fail(where, "table " + table.name + " has no column " + Quoted(key));
         }
         for (const TableColumn& column : table.columns) {
             const std::string at = where + "." + column.name;
@@ -110,9 +117,9 @@ private:
                 auto e = schema.enums.find(column.enumName);
                 if (e == schema.enums.end())
                     return Fail(at, "value names need an <enum name=\"" + column.enumName + "\"> in the schema");
-                auto value = e->second.find(v.get<std::string>());
-                if (value == e->second.end())
-                    return Fail(at, "'" + v.get<std::string>() + "' is not a value of " + column.enumName);
+                const std::string& name = v.get_ref<const std::string&>();
+                auto value = e->second.find(name);
+                if (value == e->second.end()) return Fail(at, Quoted(name) + " is not a value of " + column.enumName);
                 n = value->second;
             } else if (!Integer(v, INT32_MIN, INT32_MAX, n)) {
                 return Fail(at, "needs an enumeration value (a name or a 32-bit integer)");
