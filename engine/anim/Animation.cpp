@@ -110,6 +110,8 @@ bool Animation::Play(std::string_view name) {
     if (!target->enabled) {
         target->enabled = true;
         target->time = target->speed < 0 ? target->length() : 0;
+        target->clock = target->time;
+        target->lastTime = target->time;
         target->fresh = true;
     }
     Apply(*target, WrapTime(target->time, target->length(), EffectiveWrap(*target)));
@@ -170,48 +172,55 @@ void Animation::Step(float dt) {
 }
 
 void Animation::StepState(AnimationState& state, float dt) {
-    float length = state.length();
+    double length = state.length();
     WrapMode mode = EffectiveWrap(state);
-    float from = state.time;
-    float to = from + dt * state.speed;
+    double from = state.time == state.lastTime ? state.clock : state.time;
+    double to = from + static_cast<double>(dt) * state.speed;
     bool includeFrom = state.fresh;
     state.fresh = false;
     bool clamps = mode == WrapMode::Once || mode == WrapMode::ClampForever;
+    auto store = [&state](double t) {
+        state.clock = t;
+        state.time = static_cast<float>(t);
+        state.lastTime = state.time;
+    };
     Ref<Animation> self(this);
     if (clamps || length <= 0) {
-        float end = state.speed < 0 ? 0.0f : length;
-        bool finished = state.speed < 0 ? to <= 0 : to >= length;
+        double end = state.speed < 0 ? 0.0 : length;
+        bool finished = state.speed < 0 ? to <= 1e-9 : to >= length - 1e-9;
         if (finished) to = end;
         if (state.speed >= 0) FireEvents(state, from, to, includeFrom);
         if (!self || !state.enabled) return;
-        state.time = to;
-        Apply(state, to);
+        store(to);
+        Apply(state, static_cast<float>(to));
         if (finished && mode != WrapMode::ClampForever) {
             state.enabled = false;  // the last pose stays
-            state.time = 0;
+            store(0);
         }
         return;
     }
     if (state.speed >= 0) FireEvents(state, from, to, includeFrom);
     if (!self || !state.enabled) return;
-    state.time = to;
-    Apply(state, WrapTime(to, length, mode));
+    store(to);
+    Apply(state, WrapTime(static_cast<float>(std::fmod(to, 2 * length)), static_cast<float>(length), mode));
 }
 
-void Animation::FireEvents(AnimationState& state, float from, float to, bool includeFrom) {
+void Animation::FireEvents(AnimationState& state, double from, double to, bool includeFrom) {
     const AnimationClip* c = state.source;
     if (!c || c->events.empty() || to < from) return;
-    float length = c->length;
+    double length = c->length;
     WrapMode mode = EffectiveWrap(state);
     bool repeats = (mode == WrapMode::Loop || mode == WrapMode::PingPong) && length > 0;
+    // A step's end this close to an event counts as reaching it (float frame times add up short).
+    constexpr double Slack = 1e-6;
     // Event times along the unfolded timeline between from and to, in order.
-    std::vector<std::pair<float, const AnimationEvent*>> due;
+    std::vector<std::pair<double, const AnimationEvent*>> due;
     int first = repeats ? static_cast<int>(std::floor(from / length)) : 0;
-    int last = repeats ? static_cast<int>(std::floor(to / length)) : 0;
+    int last = repeats ? static_cast<int>(std::floor((to + Slack) / length)) : 0;
     for (int k = first; k <= last; ++k) {
         for (const AnimationEvent& e : c->events) {
-            float at = repeats ? static_cast<float>(k) * length + (Forward(k, mode) ? e.time : length - e.time) : e.time;
-            bool inRange = includeFrom ? at >= from && at <= to : at > from && at <= to;
+            double at = repeats ? k * length + (Forward(k, mode) ? e.time : length - e.time) : e.time;
+            bool inRange = (includeFrom ? at >= from - Slack : at > from + Slack) && at <= to + Slack;
             if (inRange) due.emplace_back(at, &e);
         }
     }

@@ -40,6 +40,10 @@ private:
     std::string clipName;
     const AnimationClip* source = nullptr;
     bool fresh = true;  // events at its current time still due
+    // Steps add up in double, so 30 frames of 1/30 s reach exactly 1 s; `time` is its float face, and a
+    // write to it is picked up on the next step.
+    double clock = 0;
+    float lastTime = 0;
 };
 
 class Animation final : public Component {
@@ -77,7 +81,7 @@ public:
 private:
     void Prepare();
     void StepState(AnimationState& state, float dt);
-    void FireEvents(AnimationState& state, float from, float to, bool includeFrom);
+    void FireEvents(AnimationState& state, double from, double to, bool includeFrom);
     void Apply(const AnimationState& state, float localTime);
     WrapMode EffectiveWrap(const AnimationState& state) const;
 

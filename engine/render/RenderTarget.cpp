@@ -140,7 +140,11 @@ bool RenderTarget::TryDrawQuad(const Matrix2D& toScreen, const Mesh& mesh, std::
     map.u1 = d.uv.x * tw;
     map.v0 = (1 - a.uv.y) * th;
     map.v1 = (1 - b.uv.y) * th;
-    map.bounds = BoundsBox(texelBounds);
+    // Reads stay inside the quad's own texels, so a nine-slice middle never blurs into its borders.
+    Rect own = Rect::MinMax(std::min(map.u0, map.u1), std::min(map.v0, map.v1), std::max(map.u0, map.u1),
+                            std::max(map.v0, map.v1));
+    map.bounds = BoundsBox(own).Intersect(BoundsBox(texelBounds));
+    if (map.bounds.IsEmpty()) map.bounds = BoundsBox(texelBounds);
     detail::DrawQuad(Pixels(), Clip(), ToPixel(m), {0, 0, 1, 1}, texture->Pixels(), map, Premultiplied(color));
     return true;
 }

@@ -32,7 +32,7 @@ protected:
         to = relative ? from + end : end;
     }
     void Apply(float p) override {
-        Vector3 v = detail::Mix(from, to, p);
+        Vector3 v = p == 1.0f ? to : detail::Mix(from, to, p);
         float hop = p * static_cast<float>(jumps);
         float f = hop - std::floor(hop);
         if (p >= 1.0f) f = 0;

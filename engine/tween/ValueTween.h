@@ -38,7 +38,8 @@ protected:
         from = get();
         to = relative ? Add(from, end) : end;
     }
-    void Apply(float progress) override { set(Mix(from, to, progress)); }
+    // At the end the target itself, not from + (to - from), which may round off it.
+    void Apply(float progress) override { set(progress == 1.0f ? to : Mix(from, to, progress)); }
 };
 
 // A started value tween on `target` (its life decides the tween's), killable through target or owner.

@@ -27,16 +27,4 @@ private:
     LayoutSizes ChildSizes(RectTransform& child, int axis) const;
 };
 
-class HorizontalLayoutGroup final : public HorizontalOrVerticalLayoutGroup {
-public:
-    LayoutSizes CalculateLayout(int axis) override { return CalculateAlongAxis(axis, false); }
-    void SetLayout(int axis) override { SetChildrenAlongAxis(axis, false); }
-};
-
-class VerticalLayoutGroup final : public HorizontalOrVerticalLayoutGroup {
-public:
-    LayoutSizes CalculateLayout(int axis) override { return CalculateAlongAxis(axis, true); }
-    void SetLayout(int axis) override { SetChildrenAlongAxis(axis, true); }
-};
-
 }  // namespace engine

@@ -2,8 +2,8 @@
 // A sprite (or, without one, a plain rectangle) in the image's colour. Simple stretches the sprite over the
 // rectangle; Sliced keeps the sprite's nine-slice borders unscaled; Filled shows fillAmount of it, cut
 // horizontally, vertically or as a pie (90, 180 or 360 degrees) from fillOrigin. Tiled draws as Sliced.
-// Templates name the sprite by asset path ("sprite": "Sprites/Demo/Button"); a missing sprite warns once and
-// the image draws nothing. Owned by its GameObject.
+// Templates name the sprite by asset path ("sprite": "Sprites/Demo/Button") and the type as "imageType" ("type"
+// names the component); a missing sprite warns once and the image draws nothing. Owned by its GameObject.
 
 #include <memory>
 #include <string>
@@ -48,7 +48,7 @@ public:
     static constexpr auto Fields() {
         return std::tuple_cat(
             FieldsOf<Graphic>(),
-            std::make_tuple(Field{"sprite", &Image::spritePath}, Field{"type", &Image::type},
+            std::make_tuple(Field{"sprite", &Image::spritePath}, Field{"imageType", &Image::type},
                             Field{"preserveAspect", &Image::preserveAspect}, Field{"fillCenter", &Image::fillCenter},
                             Field{"fillMethod", &Image::fillMethod}, Field{"fillOrigin", &Image::fillOrigin},
                             Field{"fillAmount", &Image::fillAmount}, Field{"fillClockwise", &Image::fillClockwise},

@@ -1,0 +1,151 @@
+// What the pointer hits: order, blocking, masks, and where drags go.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/input/EventSystem.h"
+#include "engine/testing/UiFixture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+
+namespace engine {
+namespace {
+
+class RaycastTest : public UiFixture {
+protected:
+    std::vector<std::string> NamesAt(Vector2 point) {
+        std::vector<std::string> names;
+        for (const RaycastResult& r : EventSystem::RaycastAll(point)) names.push_back(r.gameObject->name);
+        return names;
+    }
+    GameObject& Box(std::string name, GameObject& parent, Vector2 position, Vector2 size = {200, 200}) {
+        GameObject& o = CreateRect(std::move(name), parent, position, size);
+        o.AddComponent<Image>();
+        return o;
+    }
+    static constexpr Vector2 Centre{640, 360};
+};
+
+TEST_F(RaycastTest, HitsComeTopmostFirstAcrossSiblingsChildrenAndCanvases) {
+    Canvas& back = CreateCanvas("Back");
+    Canvas& front = CreateCanvas("Front");
+    front.sortingOrder = 5;
+    back.sortingOrder = 1;  // enabled first and sorted lower: drawn first, hit last
+    GameObject& a = Box("A", back.gameObject(), {0, 0});
+    Box("AChild", a, {0, 0}, {50, 50});
+    Box("B", back.gameObject(), {20, 0});
+    Box("F", front.gameObject(), {-20, 0});
+    Step(1);
+    EXPECT_EQ(NamesAt(Centre), (std::vector<std::string>{"F", "B", "AChild", "A"}));
+
+    front.sortingOrder = 0;  // now below Back
+    EXPECT_EQ(NamesAt(Centre), (std::vector<std::string>{"B", "AChild", "A", "F"}));
+    EXPECT_EQ(NamesAt(Centre + Vector2(115, 0)), (std::vector<std::string>{"B"}));
+    EXPECT_TRUE(NamesAt({5, 5}).empty());
+}
+
+TEST_F(RaycastTest, GroupsTargetsMasksAndInactiveObjectsDecideWhatBlocks) {
+    struct Case {
+        const char* name;
+        void (*setUp)(GameObject& overlay, GameObject& child);
+        std::vector<std::string> hits;
+    };
+    const Case cases[] = {
+        {"everything on", [](GameObject&, GameObject&) {}, {"Child", "Overlay", "Under"}},
+        {"group lets the pointer through",
+         [](GameObject& o, GameObject&) { o.AddComponent<CanvasGroup>().blocksRaycasts = false; }, {"Under"}},
+        {"group off the ray but not the picture",
+         [](GameObject& o, GameObject&) { o.AddComponent<CanvasGroup>().alpha = 0; }, {"Child", "Overlay", "Under"}},
+        {"no raycast target", [](GameObject& o, GameObject&) { o.GetComponent<Image>()->raycastTarget = false; },
+         {"Child", "Under"}},
+        {"inactive", [](GameObject& o, GameObject&) { o.SetActive(false); }, {"Under"}},
+        {"a child outside its unmasked parent",
+         [](GameObject&, GameObject& child) { child.GetComponent<RectTransform>()->SetAnchoredPosition({200, 0}); },
+         {"Child", "Under"}},
+        {"a mask clips the child off the point",
+         [](GameObject& o, GameObject& child) {
+             o.AddComponent<Mask>();
+             child.GetComponent<RectTransform>()->SetAnchoredPosition({200, 0});
+         },
+         {"Under"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Canvas& canvas = CreateCanvas("Canvas");
+        Box("Under", canvas.gameObject(), {0, 0}, {600, 600});
+        GameObject& overlay = Box("Overlay", canvas.gameObject(), {0, 0}, {300, 300});
+        GameObject& child = Box("Child", overlay, {0, 0}, {100, 100});
+        c.setUp(overlay, child);
+        Vector2 point = Centre;
+        if (child.GetComponent<RectTransform>()->anchoredPosition().x != 0) point += Vector2(200, 0);
+        UiSystem::UpdateLayout();
+        EXPECT_EQ(NamesAt(point), c.hits);
+        DestroyImmediate(canvas.gameObject());
+    }
+}
+
+TEST_F(RaycastTest, ADragOnAButtonInAListScrollsTheListAndCancelsTheClick) {
+    Canvas& canvas = CreateCanvas();
+    GameObject& view = Box("View", canvas.gameObject(), {0, 0}, {400, 300});
+    view.AddComponent<Mask>();
+    GameObject& content = CreateRect("Content", view, {0, 0}, {400, 1000});
+    auto& contentRect = *content.GetComponent<RectTransform>();
+    contentRect.anchorMin = {0, 1};
+    contentRect.anchorMax = {1, 1};
+    contentRect.pivot = {0.5f, 1};
+    contentRect.sizeDelta = {0, 1000};
+    contentRect.SetAnchoredPosition({0, 0});
+    auto& list = content.AddComponent<VerticalLayoutGroup>();
+    list.childForceExpandHeight = false;
+    list.childControlHeight = false;
+    int clicks = 0;
+    for (int i = 0; i < 10; ++i) {
+        GameObject& row = Box("Row" + std::to_string(i), content, {0, 0}, {400, 100});
+        row.AddComponent<Button>().onClick.AddListener([&] { ++clicks; });
+    }
+    auto& scroll = view.AddComponent<ScrollRect>();
+    scroll.content = Ref<RectTransform>(&contentRect);
+    scroll.horizontal = false;
+    Step(1);
+    EXPECT_FLOAT_EQ(scroll.verticalNormalizedPosition(), 1);  // at the top
+
+    ASSERT_TRUE(Tap("Canvas/View/Content/Row1"));
+    EXPECT_EQ(clicks, 1);
+
+    Vector2 start = *ScreenCenter("Canvas/View/Content/Row1");
+    Drag(start, start + Vector2(0, 200), 10);
+    EXPECT_EQ(clicks, 1);
+    // The content follows the pointer from where the drag began (one 20-pixel step in), then coasts on.
+    EXPECT_GT(contentRect.anchoredPosition().y, 180);
+    EXPECT_LT(contentRect.anchoredPosition().y, 230);
+    EXPECT_GT(scroll.velocity().y, 0);
+    float released = contentRect.anchoredPosition().y;
+    Step(10);
+    EXPECT_GT(contentRect.anchoredPosition().y, released);
+    Step(150);
+    EXPECT_EQ(scroll.velocity(), Vector2::Zero());
+    EXPECT_LE(contentRect.anchoredPosition().y, 700.5f);  // never past the bottom end (1000 - 300)
+
+    // Pulled past the top, it springs back to the edge.
+    scroll.StopMovement();
+    Vector2 top = *ScreenCenter("Canvas/View");
+    contentRect.SetAnchoredPosition({0, 0});
+    Drag(top, top - Vector2(0, 150), 10);
+    EXPECT_LT(contentRect.anchoredPosition().y, 0);
+    EXPECT_GT(contentRect.anchoredPosition().y, -150);  // elastic: less than the pointer moved
+    Step(60);
+    EXPECT_NEAR(contentRect.anchoredPosition().y, 0, 0.5f);
+}
+
+}  // namespace
+}  // namespace engine

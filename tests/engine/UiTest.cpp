@@ -1,0 +1,230 @@
+// Widgets driven as a player drives them: taps and drags through the real input and event system.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/testing/UiFixture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+namespace {
+
+class UiTest : public UiFixture {
+protected:
+    Button& MakeButton(std::string name, GameObject& parent, Vector2 position, Vector2 size = {200, 80}) {
+        GameObject& o = CreateRect(std::move(name), parent, position, size);
+        o.AddComponent<Image>();
+        return o.AddComponent<Button>();
+    }
+};
+
+TEST_F(UiTest, TappingAButtonByPathRunsItsClickOnce) {
+    Canvas& canvas = CreateCanvas();
+    Button& button = MakeButton("Play", canvas.gameObject(), {100, 50});
+    int clicks = 0;
+    button.onClick.AddListener([&] { ++clicks; });
+    Step(1);
+
+    ASSERT_TRUE(Tap("Canvas/Play"));
+    EXPECT_EQ(clicks, 1);
+    Step(3);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiTest, ANonInteractableButtonOrGroupSwallowsTheTapWithoutAClick) {
+    Canvas& canvas = CreateCanvas();
+    Button& button = MakeButton("Play", canvas.gameObject(), {0, 0});
+    int clicks = 0;
+    button.onClick.AddListener([&] { ++clicks; });
+    Step(1);
+
+    button.interactable = false;
+    ASSERT_TRUE(Tap("Canvas/Play"));
+    EXPECT_EQ(clicks, 0);
+
+    button.interactable = true;
+    auto& group = canvas.gameObject().AddComponent<CanvasGroup>();
+    group.interactable = false;
+    ASSERT_TRUE(Tap("Canvas/Play"));
+    EXPECT_EQ(clicks, 0);
+
+    group.interactable = true;
+    ASSERT_TRUE(Tap("Canvas/Play"));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiTest, AClickNeedsDownAndUpOnTheSameButton) {
+    Canvas& canvas = CreateCanvas();
+    Button& left = MakeButton("Left", canvas.gameObject(), {-300, 0});
+    Button& right = MakeButton("Right", canvas.gameObject(), {300, 0});
+    std::vector<std::string> log;
+    left.onClick.AddListener([&] { log.push_back("left"); });
+    right.onClick.AddListener([&] { log.push_back("right"); });
+    Step(1);
+
+    Vector2 a = *ScreenCenter("Canvas/Left"), b = *ScreenCenter("Canvas/Right");
+    Drag(a, b, 4);  // down on Left, up on Right
+    EXPECT_TRUE(log.empty());
+    Drag(a, a + Vector2(5, 5), 2);  // a small wobble stays a click
+    EXPECT_EQ(log, std::vector<std::string>{"left"});
+}
+
+TEST_F(UiTest, TheRootCanvasScalesTheReferenceLayoutToTheScreen) {
+    struct Case {
+        int width, height;
+        float scale;
+    };
+    for (Case c : {Case{1280, 720, 1.0f}, Case{2560, 1440, 2.0f}, Case{640, 480, 0.5f}, Case{1920, 720, 1.0f}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        Screen::SetSize(c.width, c.height);
+        Canvas& canvas = CreateCanvas("Scaled");
+        GameObject& corner = CreateRect("Corner", canvas.gameObject(), {0, 0}, {100, 100});
+        auto& rect = *corner.GetComponent<RectTransform>();
+        rect.anchorMin = rect.anchorMax = rect.pivot = {1, 1};  // top-right corner of the canvas
+        rect.SetAnchoredPosition({0, 0});
+        UiSystem::UpdateLayout();
+
+        EXPECT_FLOAT_EQ(canvas.scaleFactor(), c.scale);
+        auto screen = UiSystem::ScreenRectOf(corner);
+        ASSERT_TRUE(screen);
+        EXPECT_NEAR(screen->xMax(), static_cast<float>(c.width), 0.01f);
+        EXPECT_NEAR(screen->yMax(), static_cast<float>(c.height), 0.01f);
+        EXPECT_NEAR(screen->width, 100 * c.scale, 0.01f);
+        DestroyImmediate(canvas.gameObject());
+    }
+}
+
+TEST_F(UiTest, TogglesInAGroupAreExclusiveAndTheGroupKeepsOneOn) {
+    Canvas& canvas = CreateCanvas();
+    auto& group = canvas.gameObject().AddComponent<ToggleGroup>();
+    std::vector<Toggle*> toggles;
+    for (int i = 0; i < 3; ++i) {
+        GameObject& o = CreateRect("T" + std::to_string(i), canvas.gameObject(), {static_cast<float>(i * 150 - 150), 0},
+                                   {100, 100});
+        o.AddComponent<Image>();
+        GameObject& check = CreateRect("Check", o, {0, 0}, {60, 60});
+        auto& mark = check.AddComponent<Image>();
+        auto& t = o.AddComponent<Toggle>();
+        t.graphic = Ref<Graphic>(&mark);
+        t.SetGroup(&group);
+        toggles.push_back(&t);
+    }
+    std::vector<std::string> changes;
+    for (int i = 0; i < 3; ++i)
+        toggles[static_cast<std::size_t>(i)]->onValueChanged.AddListener(
+            [&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
+    Step(1);  // Start: the group turns the first one on
+    EXPECT_TRUE(toggles[0]->isOn());
+
+    ASSERT_TRUE(Tap("Canvas/T2"));
+    EXPECT_FALSE(toggles[0]->isOn());
+    EXPECT_TRUE(toggles[2]->isOn());
+    EXPECT_FALSE(toggles[0]->graphic->enabled());
+    EXPECT_TRUE(toggles[2]->graphic->enabled());
+
+    ASSERT_TRUE(Tap("Canvas/T2"));  // tapping the one that is on keeps it on
+    EXPECT_TRUE(toggles[2]->isOn());
+    EXPECT_EQ(changes, (std::vector<std::string>{"0+", "0-", "2+"}));
+}
+
+TEST_F(UiTest, DraggingASliderFollowsThePointerAndMovesItsFill) {
+    Canvas& canvas = CreateCanvas();
+    GameObject& o = CreateRect("Volume", canvas.gameObject(), {0, 0}, {400, 40});
+    o.AddComponent<Image>();
+    GameObject& fill = CreateRect("Fill", o, {0, 0}, {0, 0});
+    fill.AddComponent<Image>();
+    auto& fillRect = *fill.GetComponent<RectTransform>();
+    auto& slider = o.AddComponent<Slider>();
+    slider.fillRect = Ref<RectTransform>(&fillRect);
+    slider.minValue = 0;
+    slider.maxValue = 10;
+    slider.wholeNumbers = true;
+    std::vector<float> values;
+    slider.onValueChanged.AddListener([&](float v) { values.push_back(v); });
+    Step(1);
+
+    Vector2 centre = *ScreenCenter("Canvas/Volume");
+    Drag(centre - Vector2(200, 0), centre + Vector2(100, 0), 3);
+    EXPECT_EQ(slider.value(), 8);  // three quarters along, rounded
+    EXPECT_EQ(values, (std::vector<float>{3, 5, 8}));  // the press at the start changed nothing
+    EXPECT_FLOAT_EQ(fillRect.anchorMax.x, 0.8f);
+    EXPECT_FLOAT_EQ(fillRect.rect().width, 320);
+}
+
+TEST_F(UiTest, AnInputFieldTakesTypedTextWhileFocused) {
+    Canvas& canvas = CreateCanvas();
+    GameObject& o = CreateRect("Code", canvas.gameObject(), {0, 0}, {300, 60});
+    o.AddComponent<Image>();
+    GameObject& label = CreateRect("Text", o, {0, 0}, {280, 50});
+    auto& text = label.AddComponent<Text>();
+    auto& field = o.AddComponent<InputField>();
+    field.textComponent = Ref<Text>(&text);
+    field.contentType = InputField::ContentType::IntegerNumber;
+    field.characterLimit = 4;
+    std::string ended;
+    field.onEndEdit.AddListener([&](const std::string& s) { ended = s; });
+    Step(1);
+
+    Type("12");  // not focused yet: ignored
+    EXPECT_EQ(field.text(), "");
+    ASSERT_TRUE(Tap("Canvas/Code"));
+    EXPECT_TRUE(field.isFocused());
+    Type("4a56789");
+    EXPECT_EQ(field.text(), "4567");
+    PressKey(KeyCode::Backspace);
+    EXPECT_EQ(field.text(), "456");
+    PressKey(KeyCode::Return);
+    EXPECT_FALSE(field.isFocused());
+    EXPECT_EQ(ended, "456");
+    EXPECT_EQ(text.text, "456");
+}
+
+TEST_F(UiTest, TemplatesBuildWidgetsWithRectsAndReferences) {
+    std::string error;
+    auto tpl = Template::Parse(R"({
+        "name": "Menu",
+        "components": [{"type": "Canvas"}],
+        "children": [
+          {"name": "Panel", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-40, -40]},
+           "components": [{"type": "Image", "color": "#203040"}],
+           "children": [
+             {"name": "Ok", "rect": {"anchorMin": [1, 0], "anchorMax": [1, 0], "pivot": [1, 0], "position": [-10, 10],
+                                     "size": [120, 50]},
+              "components": [{"type": "Image"}, {"type": "Button", "targetGraphic": "Panel/Ok"}]}
+           ]}
+        ]})",
+                               "Test/Menu", error);
+    ASSERT_TRUE(tpl) << error;
+    GameObject* menu = Instantiate(*tpl);
+    ASSERT_TRUE(menu);
+    Step(1);
+    EXPECT_EQ(console.Count(LogType::Warning), 0) << console.Text();
+
+    auto* panel = GameObject::Find("Menu/Panel")->GetComponent<RectTransform>();
+    EXPECT_EQ(panel->rect().size(), Vector2(1240, 680));
+    auto ok = UiSystem::ScreenRectOf(*GameObject::Find("Menu/Panel/Ok"));
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(*ok, Rect(1280 - 20 - 10 - 120, 20 + 10, 120, 50));
+    auto* button = GameObject::Find("Menu/Panel/Ok")->GetComponent<Button>();
+    EXPECT_EQ(button->targetGraphic.Get(), GameObject::Find("Menu/Panel/Ok")->GetComponent<Image>());
+}
+
+}  // namespace
+}  // namespace engine
