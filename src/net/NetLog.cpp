@@ -3,7 +3,8 @@
 #include <mutex>
 #include <vector>
 
-#include "engine/core/Console.h"
+#include "framework/Util.h"
+#include "player/PlayerData.h"
 
 namespace {
 
@@ -32,16 +33,16 @@ void RedactKey(std::string& text, std::string_view key) {
 namespace NetLog {
 
 void Log(std::string_view message) {
-    engine::Console::Log(message);
+    Util::Log(Redact(message));
 }
 void Warning(std::string_view message) {
-    engine::Console::Warning(message);
+    Util::LogWarning(Redact(message));
 }
 void Error(std::string_view message) {
-    engine::Console::Error(message);
+    Util::LogError(Redact(message));
 }
 void Exception(std::string_view message) {
-    engine::Console::Exception(message);
+    Util::LogException(Redact(message));
 }
 
 bool IsDebugBuild() {
@@ -69,6 +70,10 @@ std::string Redact(std::string_view text) {
         for (auto at = out.find(s); at != std::string::npos; at = out.find(s, at + 3))
             out.replace(at, s.size(), "***");
     return out;
+}
+
+void RememberPlayerSecrets() {
+    AddSecret(PlayerData::r().GameId);
 }
 
 }  // namespace NetLog

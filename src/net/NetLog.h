@@ -1,6 +1,6 @@
 #pragma once
-// Where src/net writes its log lines, from any thread, and how texts that carry the player's game id or the
-// device address are kept out of the log outside a debug build.
+// Where src/net writes its log lines (through Util, from any thread), each one redacted: outside a debug
+// build the player's game id and the device address never reach the log.
 
 #include <string>
 #include <string_view>
@@ -18,5 +18,7 @@ void AddSecret(std::string value);
 // "GameId", "UniqueId" and "FromUniqueId" replaced by "***".
 std::string Redact(std::string_view text);
 bool IsDebugBuild();
+// Main thread: takes the player's current game id into the secrets (it changes at registration).
+void RememberPlayerSecrets();
 
 }  // namespace NetLog

@@ -116,8 +116,8 @@ void SocketClient::ConnectServer(const std::string& host, int port) {
         c->resolver.async_resolve(
             host, std::to_string(port), [this, c](std::error_code ec, tcp::resolver::results_type results) {
                 if (ec || results.empty()) {
-                    NetLog::Error("host invalid");
-                    EndIfCurrent(c, State::Connecting, 101, ec ? ec.message() : "no address");
+                    if (EndIfCurrent(c, State::Connecting, 101, ec ? ec.message() : "no address"))
+                        NetLog::Error("host invalid");
                     return;
                 }
                 asio::async_connect(c->socket, results, [this, c](std::error_code ec2, const tcp::endpoint&) {

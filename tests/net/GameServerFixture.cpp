@@ -133,7 +133,7 @@ struct GameServerFixture::Impl {
                 from->Write(Frame(MsgBase(2, 0, msg->MsgId, now, Bytes(R"({"SC":1,"EC":0,"EM":null})"))));
                 break;
             case 37: {  // bingo broadcast: relayed as a server notification
-                nlohmann::json note = {{"SC", 2}, {"EC", 0}, {"EM", nullptr}, {"A", text}};
+                nlohmann::ordered_json note = {{"SC", 2}, {"EC", 0}, {"EM", nullptr}, {"A", text}};
                 auto bytes = Frame(MsgBase(37, 0, 0, now, Bytes(note.dump())));
                 bool echo;
                 {
@@ -145,7 +145,7 @@ struct GameServerFixture::Impl {
                 break;
             }
             default: {  // anything else is answered with its own id, the text echoed as "A"
-                nlohmann::json reply = {{"SC", 1}, {"EC", 0}, {"EM", nullptr}, {"A", text}};
+                nlohmann::ordered_json reply = {{"SC", 1}, {"EC", 0}, {"EM", nullptr}, {"A", text}};
                 from->Write(Frame(MsgBase(msg->Code, msg->Type, msg->MsgId, now, Bytes(reply.dump()))));
             }
         }
