@@ -64,9 +64,12 @@ void GameTypeMannager::OpenGameMianByLevel(std::int32_t, WindowCallback callback
     CloseDating(true);
 }
 
+const GameAsset& GameTypeMannager::VdioBingoMainGameAsset() {
+    return PointAt(UIType::VdioBingoMainGame, std::string(PlayerGlobalData::gameMainPath) + std::string(gameMainName));
+}
+
 void GameTypeMannager::OpenBingoMainGame(WindowCallback callback) {
-    const GameAsset& game = PointAt(UIType::VdioBingoMainGame, std::string(PlayerGlobalData::gameMainPath) +
-                                                                   std::string(gameMainName));
+    const GameAsset& game = VdioBingoMainGameAsset();
     auto opened = [callback](engine::GameObject* window) {
         if (callback) callback(window);
     };

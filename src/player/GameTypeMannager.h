@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/core/Fields.h"
+#include "framework/GameAsset.h"
 #include "framework/SingleObject.h"
 
 namespace engine {
@@ -42,4 +43,6 @@ public:
     // the BingoTime play type), handing its window to the callback.
     void OpenBingoMainGame(WindowCallback callback = {});
     static std::string_view GetGameMainPathByLevel(std::int32_t) { return gameMainName; }
+    // The game screen's window entry as OpenBingoMainGame opens it (to close the same window).
+    static const GameAsset& VdioBingoMainGameAsset();
 };

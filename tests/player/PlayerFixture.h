@@ -1,7 +1,8 @@
 #pragma once
-// The fixture of the player-layer tests: the engine's headless harness (temporary data folder, fake clock,
-// seeded engine Random), the player layer's statics and caches forgotten before and after each test, the game's
-// shared generator seeded, the message bus drained, and small probes for saves and posted messages.
+// The fixtures of the player-layer tests: the engine's headless harness (temporary data folder, fake clock,
+// seeded engine Random), the player layer's statics, caches and settings put back before and after each test, the
+// game's shared generator seeded, the message bus drained, and small probes for saves and posted messages.
+// PlayerUiFixture adds the media layer, the UI kit, this layer's components and the scene's Canvas/UIRoot.
 
 #include <any>
 #include <cstdint>
@@ -13,14 +14,22 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/CommandLine.h"
 #include "engine/testing/Fixture.h"
+#include "engine/testing/UiFixture.h"
+#include "engine/ui/Canvas.h"
+#include "framework/AppConfigs.h"
+#include "framework/AppConst.h"
 #include "framework/MessageManger.h"
 #include "framework/ProjectMessage.h"
 #include "framework/SchudleManger.h"
+#include "framework/ui/UIKitSetup.h"
+#include "player/PlayerComponents.h"
 #include "player/PlayerData.h"
 #include "player/PlayerDataMannager.h"
 #include "player/PlayerGD.h"
 #include "player/PlayerGlobalData.h"
+#include "player/StartMain.h"
 #include "shared/RandomHelper.h"
 
 namespace playertest {
@@ -68,18 +77,44 @@ public:
     }
 };
 
-class PlayerFixture : public engine::Fixture {
+// The settings start-up changes, put back after each test.
+struct SavedSettings {
+    decltype(AppConst::ServersIps) servers = AppConst::ServersIps;
+    std::string serverIp = AppConst::ServerIp, webServerIp = AppConst::WebServerIp, resServerIp = AppConst::ResServerIp;
+    int serverPort = AppConst::ServerPort, webServerPort = AppConst::WebServerPort, resServerPort = AppConst::ResServerPort;
+    GameChannel channel = AppConst::Channel;
+    bool isOpenLevel = AppConst::IsOpenLevel, isDebug = AppConst::IsDebug, openHeartBet = AppConfigs::OpenHeartBet;
+
+    ~SavedSettings() {
+        AppConst::ServersIps = servers;
+        AppConst::ServerIp = serverIp;
+        AppConst::WebServerIp = webServerIp;
+        AppConst::ResServerIp = resServerIp;
+        AppConst::ServerPort = serverPort;
+        AppConst::WebServerPort = webServerPort;
+        AppConst::ResServerPort = resServerPort;
+        AppConst::Channel = channel;
+        AppConst::IsOpenLevel = isOpenLevel;
+        AppConst::IsDebug = isDebug;
+        AppConfigs::OpenHeartBet = openHeartBet;
+        StartMain::services = {};
+        engine::CommandLine::SetCurrent({});
+    }
+};
+
+template <class Base>
+class PlayerFixtureOf : public Base {
 protected:
-    PlayerFixture() {
+    PlayerFixtureOf() {
         ForgetPlayerState();
         ClientServerLib::RandomHelper::Seed(20240601);
         while (MessageManger::QueuedCount() > 0) MessageManger::instance()->Update();  // left by an earlier test
         SchudleManger::instance();
-        Step(2);  // the scheduler's passes are running, as they are long before any player code
+        this->Step(2);  // the scheduler's passes are running, as they are long before any player code
         flushes = 0;
         engine::Prefs::SetBeforeRenameHook(&CountFlush);
     }
-    ~PlayerFixture() override {
+    ~PlayerFixtureOf() override {
         engine::Prefs::SetBeforeRenameHook(nullptr);
         ForgetPlayerState();
     }
@@ -87,7 +122,7 @@ protected:
     // Runs action inside the next frame's Updates, then ends that frame: a call "next frame" runs on the next Step.
     void InFrame(std::function<void()> action) {
         engine::GameObject::Create("InFrame").AddComponent<FrameAction>().action = std::move(action);
-        Step(1);
+        this->Step(1);
     }
 
     MessageProbe& Probe() {
@@ -100,9 +135,25 @@ protected:
     void Restart() {
         engine::Prefs::Save();
         ForgetPlayerState();
-        engine::Prefs::Open(dataDir);
+        engine::Prefs::Open(this->dataDir);
     }
     static std::string Stored(std::string_view key) { return engine::Prefs::GetString(key, ""); }
+
+private:
+    SavedSettings savedSettings;
+};
+
+using PlayerFixture = PlayerFixtureOf<engine::Fixture>;
+
+class PlayerUiFixture : public PlayerFixtureOf<engine::UiFixture> {
+protected:
+    PlayerUiFixture() {
+        RegisterUIKit();
+        RegisterPlayerComponents();
+        engine::Canvas& canvas = CreateCanvas("Canvas");
+        uiRoot = &CreateRect("UIRoot", canvas.gameObject(), {0, 0}, {1280, 720});
+    }
+    engine::GameObject* uiRoot = nullptr;
 };
 
 }  // namespace playertest
