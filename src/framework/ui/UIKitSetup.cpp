@@ -2,12 +2,17 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/ui/MediaSetup.h"
+#include "framework/ui/ColorAnimation.h"
 #include "framework/ui/FixCountScollPro.h"
 #include "framework/ui/FixCountScorll.h"
+#include "framework/ui/GapHintUI.h"
+#include "framework/ui/IconValueCtrl.h"
 #include "framework/ui/LerpNumber.h"
 #include "framework/ui/LoadUICtrl.h"
+#include "framework/ui/MessageBoxCtrl.h"
 #include "framework/ui/MoveByPath.h"
 #include "framework/ui/RotationBack.h"
+#include "framework/ui/TipUIManagerCtrl.h"
 #include "framework/ui/UIAnimation.h"
 
 void RegisterUIKit() {
@@ -17,6 +22,11 @@ void RegisterUIKit() {
     engine::RegisterMedia();
     using engine::ComponentRegistry;
     ComponentRegistry::Register<LoadUICtrl>("LoadUICtrl");
+    ComponentRegistry::Register<GapHintUI>("GapHintUI");
+    ComponentRegistry::Register<MessageBoxCtrl>("MessageBoxCtrl");
+    ComponentRegistry::Register<TipUIManagerCtrl>("TipUIManagerCtrl");
+    ComponentRegistry::Register<IconValueCtrl>("IconValueCtrl");
+    ComponentRegistry::Register<ColorAnimation>("ColorAnimation");
     ComponentRegistry::Register<FixCountScorll>("FixCountScorll");
     ComponentRegistry::Register<FixCountScollPro>("FixCountScollPro");
     ComponentRegistry::Register<UIAnimation>("UIAnimation");
