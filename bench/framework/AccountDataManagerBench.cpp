@@ -20,11 +20,16 @@ void Fill(int items) {
     }
 }
 
-void BM_SaveWith500Items(benchmark::State& state) {
-    engine::Harness harness;
+// An open store in the harness's folder with items of every kind.
+void OpenFilled(int items) {
     AccountDataManager::Close(false);
     AccountDataManager::Init("userData");
-    Fill(500);
+    Fill(items);
+}
+
+void BM_SaveWith500Items(benchmark::State& state) {
+    engine::Harness harness;
+    OpenFilled(500);
     for (auto _ : state) benchmark::DoNotOptimize(AccountDataManager::SaveData());
     AccountDataManager::Close(false);
 }
@@ -32,9 +37,7 @@ BENCHMARK(BM_SaveWith500Items)->Unit(benchmark::kMicrosecond);
 
 void BM_EncodeWith500Items(benchmark::State& state) {
     engine::Harness harness;
-    AccountDataManager::Close(false);
-    AccountDataManager::Init("userData");
-    Fill(500);
+    OpenFilled(500);
     for (auto _ : state) benchmark::DoNotOptimize(AccountDataManager::SaveDataCache(AccountDataManager::Items()));
     AccountDataManager::Close(false);
 }
@@ -42,9 +45,7 @@ BENCHMARK(BM_EncodeWith500Items)->Unit(benchmark::kMicrosecond);
 
 void BM_OpenWith500Items(benchmark::State& state) {
     engine::Harness harness;
-    AccountDataManager::Close(false);
-    AccountDataManager::Init("userData");
-    Fill(500);
+    OpenFilled(500);
     AccountDataManager::SaveData();
     for (auto _ : state) {
         AccountDataManager::Close(false);

@@ -61,19 +61,17 @@ void ByteBuffer::WriteLong(std::int64_t v) {
 }
 
 // Floating-point values go most significant byte first: the reverse of the integers.
+void ByteBuffer::WriteBig(std::uint64_t bits, std::size_t count) {
+    std::uint8_t out[8];
+    for (std::size_t i = 0; i < count; ++i) out[i] = static_cast<std::uint8_t>(bits >> (8 * (count - 1 - i)));
+    Put(out, count);
+}
+
 void ByteBuffer::WriteFloat(float v) {
-    if (!CanWrite("WriteFloat")) return;
-    const std::uint32_t bits = std::bit_cast<std::uint32_t>(v);
-    std::uint8_t out[4];
-    for (int i = 0; i < 4; ++i) out[i] = static_cast<std::uint8_t>(bits >> (8 * (3 - i)));
-    Put(out, 4);
+    if (CanWrite("WriteFloat")) WriteBig(std::bit_cast<std::uint32_t>(v), 4);
 }
 void ByteBuffer::WriteDouble(double v) {
-    if (!CanWrite("WriteDouble")) return;
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(v);
-    std::uint8_t out[8];
-    for (int i = 0; i < 8; ++i) out[i] = static_cast<std::uint8_t>(bits >> (8 * (7 - i)));
-    Put(out, 8);
+    if (CanWrite("WriteDouble")) WriteBig(std::bit_cast<std::uint64_t>(v), 8);
 }
 
 bool ByteBuffer::WriteString(std::string_view v) {
@@ -120,21 +118,16 @@ std::uint16_t ByteBuffer::ReadShort() { return static_cast<std::uint16_t>(ReadLi
 std::int32_t ByteBuffer::ReadInt() { return static_cast<std::int32_t>(ReadLittle(4, "ReadInt")); }
 std::int64_t ByteBuffer::ReadLong() { return static_cast<std::int64_t>(ReadLittle(8, "ReadLong")); }
 
-float ByteBuffer::ReadFloat() {
-    if (!Take(4, "ReadFloat")) return 0.0f;
-    std::uint32_t bits = 0;
-    for (int i = 0; i < 4; ++i) bits = (bits << 8) | bytes[position + i];
-    position += 4;
-    return std::bit_cast<float>(bits);
+std::uint64_t ByteBuffer::ReadBig(std::size_t count, const char* op) {
+    if (!Take(count, op)) return 0;
+    std::uint64_t bits = 0;
+    for (std::size_t i = 0; i < count; ++i) bits = (bits << 8) | bytes[position + i];
+    position += count;
+    return bits;
 }
 
-double ByteBuffer::ReadDouble() {
-    if (!Take(8, "ReadDouble")) return 0.0;
-    std::uint64_t bits = 0;
-    for (int i = 0; i < 8; ++i) bits = (bits << 8) | bytes[position + i];
-    position += 8;
-    return std::bit_cast<double>(bits);
-}
+float ByteBuffer::ReadFloat() { return std::bit_cast<float>(static_cast<std::uint32_t>(ReadBig(4, "ReadFloat"))); }
+double ByteBuffer::ReadDouble() { return std::bit_cast<double>(ReadBig(8, "ReadDouble")); }
 
 // A count that runs past the end gives what is left, as the format always has; the caller's next read fails.
 std::vector<std::uint8_t> ByteBuffer::ReadBlock(std::size_t count) {

@@ -63,6 +63,8 @@ private:
     void Put(const std::uint8_t* data, std::size_t count);
     std::uint64_t ReadLittle(std::size_t count, const char* op);
     void WriteLittle(std::uint64_t v, std::size_t count);
+    void WriteBig(std::uint64_t bits, std::size_t count);
+    std::uint64_t ReadBig(std::size_t count, const char* op);
     std::vector<std::uint8_t> ReadBlock(std::size_t count);
 
     std::vector<std::uint8_t> bytes;

@@ -185,31 +185,16 @@ void SchudleManger::NextFrameCallOnce(int key, int count, Action action) {
 // ---- the passes ----
 
 void SchudleManger::Start() {
-    StartRoutine(StartExecuteSchudle());
-    StartRoutine(StarExecuteLoopSchudle());
-    StartRoutine(ExecuteNextFrameSchdle());
+    StartRoutine(EveryFrame(&SchudleManger::ExecuteSchudlePass));      // StartExecuteSchudle
+    StartRoutine(EveryFrame(&SchudleManger::ExecuteLoopSchudlePass));  // StarExecuteLoopSchudle
+    StartRoutine(EveryFrame(&SchudleManger::ExecuteNextFramePass));    // ExecuteNextFrameSchdle
 }
 
-engine::Routine SchudleManger::StartExecuteSchudle() {
+// Waits one frame first, then runs the pass once a frame, after the Updates.
+engine::Routine SchudleManger::EveryFrame(void (SchudleManger::*pass)()) {
     co_await engine::NextFrame();
     while (true) {
-        ExecuteSchudlePass();
-        co_await engine::NextFrame();
-    }
-}
-
-engine::Routine SchudleManger::StarExecuteLoopSchudle() {
-    co_await engine::NextFrame();
-    while (true) {
-        ExecuteLoopSchudlePass();
-        co_await engine::NextFrame();
-    }
-}
-
-engine::Routine SchudleManger::ExecuteNextFrameSchdle() {
-    co_await engine::NextFrame();
-    while (true) {
-        ExecuteNextFramePass();
+        (this->*pass)();
         co_await engine::NextFrame();
     }
 }

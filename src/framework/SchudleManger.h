@@ -122,9 +122,7 @@ private:
         bool done = false;
     };
 
-    engine::Routine StartExecuteSchudle();
-    engine::Routine StarExecuteLoopSchudle();
-    engine::Routine ExecuteNextFrameSchdle();
+    engine::Routine EveryFrame(void (SchudleManger::*pass)());
     engine::Routine RunAfter(Action action, float time);
 
     void AddSchudle(Action action, float time, bool isLoop, int loopCount, Action loopFinishCallback, bool tied,

@@ -54,8 +54,11 @@ TEST_F(ThreadedMessageManger, DeliversPostsFromOtherThreadsOnTheMainThreadOnePer
     // Each thread's messages arrive in its own posting order.
     for (int t = 0; t < threads; ++t) {
         int next = 0;
-        for (int v : counter.received)
-            if (v / 10000 == 300 + t) EXPECT_EQ(v % 10000, next++);
+        for (int v : counter.received) {
+            if (v / 10000 == 300 + t) {
+                EXPECT_EQ(v % 10000, next++);
+            }
+        }
         EXPECT_EQ(next, perThread);
     }
 }
