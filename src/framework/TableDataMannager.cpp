@@ -11,6 +11,7 @@
 #include "framework/QuestGroupType.h"
 #include "framework/QuestType.h"
 #include "framework/Util.h"
+#include "shared/JsonHelper.h"
 
 using tabledetail::EnumArray;
 using tabledetail::Record;
@@ -204,6 +205,25 @@ void TableDataMannager::CacheTables() {
         }
         if (bytes && !bytes->empty()) tableDataCache.insert_or_assign(table.name, std::move(*bytes));
     }
+}
+
+std::vector<std::uint8_t> TableDataMannager::EncodeTables() {
+    CacheTables();
+    const std::map<std::string, std::vector<std::uint8_t>> tables(tableDataCache.begin(), tableDataCache.end());
+    const std::string json = ClientServerLib::JsonHelper::NewToJson(tables);
+    return {json.begin(), json.end()};
+}
+
+void TableDataMannager::DecodeTables(std::span<const std::uint8_t> bytes) {
+    if (bytes.empty()) return;
+    ClearnCache();
+    std::string error;
+    auto tables = ClientServerLib::JsonHelper::FromBytes<std::map<std::string, std::vector<std::uint8_t>>>(bytes, &error);
+    if (!tables) {
+        Report("DecodeTables: " + error);
+        return;
+    }
+    for (auto& [name, data] : *tables) tableDataCache.insert_or_assign(name, std::move(data));
 }
 
 std::shared_ptr<void> TableDataMannager::GetTableData(std::string_view tableName, const RowClass* rowClass) {

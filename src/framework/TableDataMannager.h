@@ -22,6 +22,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -255,6 +256,10 @@ public:
 
     void ClearnCache();  // forgets parsed rows and raw bytes
     void CacheTables();  // loads the raw bytes of every schema table (after clearing the raw cache)
+    // Every schema table's raw bytes as the UTF-8 of a JSON object from table name to base64 text (CacheTables
+    // first); DecodeTables takes such bytes back into the raw cache (after ClearnCache). Bad bytes are reported.
+    std::vector<std::uint8_t> EncodeTables();
+    void DecodeTables(std::span<const std::uint8_t> bytes);
 
 protected:
     void Init() override;  // registers the framework's enumerations

@@ -343,3 +343,15 @@ TEST_F(TableTest, AFailedParseKeepsTheBytesAndTheFailingLoaderIsReported) {
     EXPECT_EQ(tables.GetTableRowDatas<SmallRow>(), nullptr);
     EXPECT_TRUE(HasError("disk gone"));
 }
+
+TEST_F(TableTest, EncodedTablesDecodeIntoTheRawCacheAndReadTheSame) {
+    Init(SmallSchema, {{"SmallRow", SmallRowBytes({{1, "a"}, {2, "b"}})}});
+    const Bytes encoded = tables.EncodeTables();
+    Init(SmallSchema, {});  // a loader with nothing: the rows come from the decoded cache only
+    tables.DecodeTables(encoded);
+    auto rows = tables.GetTableRowDatas<SmallRow>();
+    ASSERT_TRUE(rows) << Errors();
+    EXPECT_EQ(rows->at(1)->name, "b");
+    tables.DecodeTables(Bytes{'{', 'x'});
+    EXPECT_TRUE(HasError("DecodeTables"));
+}
