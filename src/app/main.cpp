@@ -1,12 +1,16 @@
-// The executable: reads the command line, sets up the application, the preferences and the assets, loads the
-// first scene and runs frames until a limit, Quit or the window closing; then saves the preferences.
+// The executable: reads the command line, sets up the application, the preferences, the assets and the server
+// settings, registers the layers' component types, wires start-up to the network layer, loads the first scene
+// (whose StartMain starts the game) and runs frames until a limit, Quit or the window closing; then saves the
+// preferences.
 
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
 #include <iostream>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "engine/backend/Backend.h"
 #include "engine/core/Application.h"
@@ -18,6 +22,10 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/MediaSetup.h"
+#include "app/StartServices.h"
+#include "framework/ui/UIKitSetup.h"
+#include "net/ServerSettings.h"
+#include "player/PlayerComponents.h"
 
 namespace {
 
@@ -53,6 +61,11 @@ int main(int argc, char** argv) {
     engine::Resources::SetRoot(commandLine.assetsDir ? std::filesystem::path(*commandLine.assetsDir)
                                                      : DefaultAssetsFolder());
     engine::RegisterMedia();  // component types, renderer, window factory: before the backend is picked
+    RegisterUIKit();
+    RegisterPlayerComponents();
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    ServerSettings::Apply(args);  // before anything connects; StartMain picks its hosts from these
+    WireStartServices();
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
 

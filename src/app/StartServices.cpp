@@ -1,0 +1,26 @@
+#include "app/StartServices.h"
+
+#include <string>
+
+#include "engine/core/Delegate.h"
+#include "net/AdsSuperManager.h"
+#include "net/Register_C2S.h"
+#include "net/SDKManager.h"
+#include "net/WWWResouceMannager.h"
+#include "net/WebRequstUrl.h"
+#include "player/StartMain.h"
+
+void WireStartServices() {
+    StartMain::Services& services = StartMain::services;
+    services.createNativeBridge = [] { SDKManager::instance(); };
+    services.initAds = [] { AdsSuperManager::instance()->Init(); };
+    services.isInterAdLoaded = [] { return AdsSuperManager::instance()->InterAdIsLoad(); };
+    services.loadInterAd = [] { AdsSuperManager::instance()->LoadInterAd(); };
+    services.postRegister = [](StartMain::ReplyCallback reply) {
+        const std::string body = PlayerRequests::RegisterBody(PlayerCenter::Register_C2S::ForThisDevice());
+        WWWResouceMannager::instance()->PostRequest(
+            WebRequstUrl::Register(), body,
+            WWWResouceMannager::TextCallback::Function(
+                [reply](bool ok, const std::string& text) { reply(ok, text); }));
+    };
+}

@@ -1,0 +1,5 @@
+#pragma once
+// Wires start-up's platform calls (StartMain::services) to the network layer: the native bridge, the
+// advertising manager and the registration request. The executable calls it once before the first scene loads.
+
+void WireStartServices();

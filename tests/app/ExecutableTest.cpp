@@ -1,0 +1,146 @@
+// The executable as a player starts it: headless runs on a data folder of the test's own, read back from the
+// stored preferences the run leaves behind.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+extern char** environ;
+
+namespace {
+
+struct RunResult {
+    int exitCode = -1;
+    std::string output;  // stdout and stderr together
+};
+
+class ExecutableTest : public ::testing::Test {
+protected:
+    ExecutableTest() {
+        std::random_device entropy;
+        folder = std::filesystem::temp_directory_path() / ("bingo-app-test-" + std::to_string(entropy()));
+        std::filesystem::create_directories(folder);
+    }
+    ~ExecutableTest() override { std::filesystem::remove_all(folder); }
+
+    // Runs bingo with the arguments on the test's data folder and waits for it to end.
+    RunResult Run(std::vector<std::string> args) {
+        const std::string binary = std::string(BINGO_BINARY_DIR) + "/bingo";
+        args.insert(args.begin(), {binary, "--data-dir", (folder / "data").string()});
+        std::vector<char*> argv;
+        for (auto& arg : args) argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        const std::string log = (folder / "output.txt").string();
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        pid_t pid = 0;
+        RunResult result;
+        const int spawned = posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (spawned != 0) {
+            result.output = "could not start " + binary;
+            return result;
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        std::ifstream in(log);
+        std::stringstream text;
+        text << in.rdbuf();
+        result.output = text.str();
+        return result;
+    }
+
+    nlohmann::json Prefs() const {
+        std::ifstream in(folder / "data" / "prefs.json");
+        return nlohmann::json::parse(in, nullptr, false);
+    }
+    // A value of the stored preferences (a JSON text), parsed; null when missing.
+    nlohmann::json StoredJson(const std::string& key) const {
+        const nlohmann::json prefs = Prefs();
+        if (!prefs.is_object() || !prefs.contains(key) || !prefs[key].is_string()) return nlohmann::json();
+        return nlohmann::json::parse(prefs[key].get<std::string>(), nullptr, false);
+    }
+    void StoreJson(const std::string& key, const nlohmann::json& value) {
+        nlohmann::json prefs = Prefs();
+        ASSERT_TRUE(prefs.is_object() && prefs.contains(key)) << key;
+        prefs[key] = value.dump();
+        std::ofstream(folder / "data" / "prefs.json") << prefs.dump();
+    }
+
+    std::filesystem::path folder;
+};
+
+}  // namespace
+
+TEST_F(ExecutableTest, AFreshStartReachesTheLobbyAndLeavesThePlayerRecords) {
+    const RunResult run = Run({"--headless", "--seconds", "12"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("[Error]"), std::string::npos) << run.output;
+
+    const nlohmann::json player = StoredJson("PlayerDataSavekey");
+    ASSERT_TRUE(player.is_object()) << run.output;
+    const std::string name = player.value("Name", "");
+    ASSERT_EQ(name.size(), 8u);
+    EXPECT_EQ(name.substr(0, 2), "G_");
+    EXPECT_EQ(name.find_first_not_of("0123456789", 2), std::string::npos) << name;
+    const std::string head = player.value("HeadPic", "");
+    ASSERT_GE(head.size(), 2u);
+    EXPECT_EQ(head[0], '0');
+    const int picture = std::stoi(head.substr(1));
+    EXPECT_GE(picture, 1);
+    EXPECT_LE(picture, 12);
+    EXPECT_EQ(player.value("GameId", "?"), "") << "no web server: the player stays unregistered";
+
+    const nlohmann::json game = StoredJson("PlayerGDSavekey");
+    ASSERT_TRUE(game.is_object());
+    EXPECT_EQ(game.value("CoinCount", 0), 3000);
+    EXPECT_EQ(game.value("DiamonCount", 0), 30);
+    // The lobby marks room 1 open when it builds its rooms: the run got there.
+    EXPECT_EQ(StoredJson("playerUnlockLevelDataKey"), nlohmann::json::parse(R"({"1":true})"));
+}
+
+TEST_F(ExecutableTest, ASecondStartReadsTheRecordsTheFirstLeft) {
+    ASSERT_EQ(Run({"--headless", "--seconds", "12"}).exitCode, 0);
+    const nlohmann::json first = StoredJson("PlayerDataSavekey");
+    nlohmann::json game = StoredJson("PlayerGDSavekey");
+    ASSERT_TRUE(game.is_object());
+    game["CoinCount"] = 1234;  // as if a round had paid out
+    game["NewOpenTheemNotifis"] = {2};
+    StoreJson("PlayerGDSavekey", game);
+
+    const RunResult second = Run({"--headless", "--seconds", "12"});
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    const nlohmann::json player = StoredJson("PlayerDataSavekey");
+    EXPECT_EQ(player.value("Name", ""), first.value("Name", "?")) << "a stored name is kept";
+    EXPECT_EQ(player.value("HeadPic", ""), first.value("HeadPic", "?"));
+    const nlohmann::json after = StoredJson("PlayerGDSavekey");
+    EXPECT_EQ(after.value("CoinCount", 0), 1234);
+    EXPECT_EQ(after["NewOpenTheemNotifis"], nlohmann::json::parse("[2]"));
+    EXPECT_EQ(after.value("playerInstallAppTime", ""), game.value("playerInstallAppTime", "?"))
+        << "the install time is the first start's";
+}
+
+TEST_F(ExecutableTest, StartUpSwitchesComeFromTheCommandLine) {
+    const RunResult run = Run({"--headless", "--frames", "40", "--skip-tutorial", "--server", "nowhere"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("--server 'nowhere' is refused"), std::string::npos) << run.output;
+    EXPECT_EQ(StoredJson("touritstGuideData"), nlohmann::json::parse(R"({"10000":1})"));
+}
+
+TEST_F(ExecutableTest, ThePhoneProfileStartsToo) {
+    const RunResult run = Run({"--headless", "--seconds", "12", "--platform", "phone"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(StoredJson("PlayerDataSavekey").is_object());
+}
