@@ -46,9 +46,3 @@ struct ProjectMessage {
     static constexpr int OnUseRocketAniFinish = 155;
     static constexpr int OnTurnameTimeFinish = 200;
 };
-
-// Further shared constants: the event type of a persisted event announcing a newly opened room (its data is the
-// room number as decimal text), added after a round's summary and taken by the lobby.
-struct ProjectDefine {
-    static constexpr int NewThemeOpenEvent = 1;
-};

@@ -34,7 +34,7 @@ public:
     }
 
     // The live singleton if there is one, without making it.
-    static T* existing() {
+    static T* Existing() {
         if (T* live = m_Instance.Get()) return live;
         return FindInScene();
     }

@@ -9,7 +9,7 @@
 #include "engine/testing/Fixture.h"
 #include "framework/AccountDataManager.h"
 #include "framework/ByteBuffer.h"
-#include "framework/ProjectMessage.h"
+#include "framework/ProjectDefine.h"
 #include "framework/SingleInstanceManager.h"
 
 namespace {
@@ -24,7 +24,7 @@ protected:
 
     // A restart: the store and the manager are made anew from the file.
     CanSaveEventManager* Restart() {
-        if (CanSaveEventManager* old = CanSaveEventManager::existing()) engine::DestroyImmediate(old);
+        if (CanSaveEventManager* old = CanSaveEventManager::Existing()) engine::DestroyImmediate(old);
         AccountDataManager::Close(false);
         AccountDataManager::Init("userData");
         return CanSaveEventManager::instance();

@@ -122,7 +122,7 @@ TEST_F(LogTest, EmptiesOnlyAFileLongerThanFiveMebibytesAtInit) {
         SCOPED_TRACE(c.size);
         const fs::path file = LogManger::LogFilePath();
         WriteSize(file, c.size);
-        if (LogManger* old = LogManger::existing()) engine::DestroyImmediate(old);
+        if (LogManger* old = LogManger::Existing()) engine::DestroyImmediate(old);
         LogManger::instance()->Init(true, MyLogLevel::Log);
         EXPECT_EQ(fs::file_size(file), c.emptied ? 0u : c.size);
         engine::Console::Warning("appended");
