@@ -145,7 +145,8 @@ void UIManager::DelayColse(const GameAsset& asset, float time, bool isDestroy, b
 
 void UIManager::CloseAll(const std::vector<GameAsset>* except, bool isDestroy, bool /*isDestroyAb*/) {
     std::vector<std::string> keys;
-    for (const auto& [key, item] : m_allUIItem) {
+    for (const auto& entry : m_allUIItem) {
+        const std::string& key = entry.first;  // a named copy: clang 14 cannot capture structured bindings
         bool kept = except && std::any_of(except->begin(), except->end(),
                                           [&](const GameAsset& e) { return e.ToString() == key; });
         if (!kept) keys.push_back(key);
