@@ -1,5 +1,6 @@
 // The head pictures of ProjectCommonFunction: codes to sprites, the local cache, photos and uploads.
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
