@@ -48,10 +48,10 @@ struct FixedTint {
     }
     std::uint32_t Apply(std::uint32_t c) const {
         if (isWhite) return c;
-        std::uint32_t ca = ((c >> 24) * a) >> 8;
-        std::uint32_t cr = (((c >> 16) & 0xFF) * r) >> 8;
-        std::uint32_t cg = (((c >> 8) & 0xFF) * g) >> 8;
-        std::uint32_t cb = ((c & 0xFF) * b) >> 8;
+        std::uint32_t ca = ((c >> 24) * a + 128) >> 8;
+        std::uint32_t cr = (((c >> 16) & 0xFF) * r + 128) >> 8;
+        std::uint32_t cg = (((c >> 8) & 0xFF) * g + 128) >> 8;
+        std::uint32_t cb = ((c & 0xFF) * b + 128) >> 8;
         // Premultiplied colour never exceeds its alpha.
         return (ca << 24) | (std::min(cr, ca) << 16) | (std::min(cg, ca) << 8) | std::min(cb, ca);
     }

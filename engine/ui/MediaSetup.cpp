@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/tween/AutoTween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -56,6 +57,7 @@ void RegisterMedia() {
     ComponentRegistry::Register<LineRenderer>("LineRenderer");
     ComponentRegistry::Register<Animation>("Animation");
     ComponentRegistry::Register<AudioSource>("AudioSource");
+    ComponentRegistry::Register<AutoTween>("AutoTween");
 
     Renderer::Install();
     Renderer::AddLayer(Renderer::UiLayer, [](RenderTarget& target) { UiSystem::Draw(target); });

@@ -4,7 +4,8 @@
 // clip) is adopted on the next read, so the two never disagree for long. The layout pass (UiSystem) re-applies
 // it every frame, so anchors follow a resized parent. Templates give it as the object's "rect":
 //     "rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "position": [20, -20], "size": [200, 60]}
-// with "scale" and "rotation" going to the Transform. Owned by its GameObject.
+// ("sizeDelta" and "anchoredPosition" are accepted for "size" and "position") with "scale" and "rotation" going
+// to the Transform. Owned by its GameObject.
 
 #include <limits>
 
@@ -54,7 +55,9 @@ public:
     static constexpr auto Fields() {
         return std::make_tuple(Field{"anchorMin", &RectTransform::anchorMin}, Field{"anchorMax", &RectTransform::anchorMax},
                                Field{"pivot", &RectTransform::pivot}, Field{"size", &RectTransform::sizeDelta},
+                               Field{"sizeDelta", &RectTransform::sizeDelta},
                                Field{"position", &RectTransform::settingPosition},
+                               Field{"anchoredPosition", &RectTransform::settingPosition},
                                Field{"scale", &RectTransform::settingScale},
                                Field{"rotation", &RectTransform::settingRotation});
     }

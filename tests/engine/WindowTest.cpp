@@ -1,0 +1,230 @@
+// The widget demo in a real SDL window on a private X server (Xvfb), and headless; both screenshots are checked
+// at points whose colour the demo fixes. The windowed run happens in a child process (this test binary again,
+// with a filter), so SDL's video state never touches the other tests.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/backend/Backend.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
+#include "engine/testing/Harness.h"
+#include "engine/testing/UiFixture.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/MediaSetup.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* ChildOutput = "BINGO_WINDOW_TEST_OUTPUT";
+
+std::filesystem::path FindOnPath(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    std::string dirs = path ? path : "/usr/bin:/bin";
+    for (std::size_t start = 0; start <= dirs.size();) {
+        std::size_t end = dirs.find(':', start);
+        if (end == std::string::npos) end = dirs.size();
+        std::filesystem::path candidate = std::filesystem::path(dirs.substr(start, end - start)) / program;
+        if (access(candidate.c_str(), X_OK) == 0) return candidate;
+        start = end + 1;
+    }
+    return {};
+}
+
+// A private X server on a display it picks itself; -displayfd reports the number once it accepts clients.
+class XServer {
+public:
+    explicit XServer(const std::filesystem::path& xvfb) {
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        pid = fork();
+        if (pid == 0) {
+            close(fds[0]);
+            int devnull = open("/dev/null", O_RDWR);
+            dup2(devnull, STDOUT_FILENO);
+            dup2(devnull, STDERR_FILENO);
+            std::string fd = std::to_string(fds[1]);
+            execl(xvfb.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1600x900x24", "-nolisten", "tcp",
+                  "-noreset", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        char buffer[32] = {};
+        std::string number;
+        ssize_t n;
+        while ((n = read(fds[0], buffer, sizeof buffer)) > 0) {
+            number.append(buffer, static_cast<std::size_t>(n));
+            if (number.find('\n') != std::string::npos) break;
+        }
+        close(fds[0]);
+        while (!number.empty() && (number.back() == '\n' || number.back() == ' ')) number.pop_back();
+        if (!number.empty()) display = ":" + number;
+    }
+    ~XServer() {
+        if (pid > 0) {
+            kill(pid, SIGTERM);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+    std::string display;
+
+private:
+    pid_t pid = -1;
+};
+
+// Runs this test binary again on `display`, on the hidden test below; returns its exit status.
+int RunWindowedChild(const std::string& display, const std::filesystem::path& png) {
+    pid_t child = fork();
+    if (child == 0) {
+        setenv("DISPLAY", display.c_str(), 1);
+        unsetenv("WAYLAND_DISPLAY");
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        setenv(ChildOutput, png.c_str(), 1);
+        // SDL's X11 and D-Bus libraries keep a few allocations to the end; LeakSanitizer would fail the child.
+        std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
+        setenv("ASAN_OPTIONS", (asan + (asan.empty() ? "" : ":") + "detect_leaks=0").c_str(), 1);
+        execl("/proc/self/exe", "test_engine", "--gtest_filter=WindowChild.RunsTheDemoInAWindow",
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+std::shared_ptr<Texture> LoadPng(const std::filesystem::path& png) {
+    SDL_Surface* surface = IMG_Load(png.c_str());
+    if (!surface) return nullptr;
+    auto texture = Texture::FromSurface(surface);
+    SDL_FreeSurface(surface);
+    return texture;
+}
+
+int Distance(std::uint32_t a, std::uint32_t b) {
+    int d = 0;
+    for (int shift : {0, 8, 16}) d = std::max(d, std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)));
+    return d;
+}
+
+// Points of the 1280x720 demo (x right, row down) and the colour the demo gives them.
+void ExpectDemoPixels(const Texture& shot) {
+    ASSERT_EQ(shot.Width(), 1280);
+    ASSERT_EQ(shot.Height(), 720);
+    struct Point {
+        const char* what;
+        int x, row;
+        std::uint32_t argb;
+        int tolerance;
+    };
+    const Point points[] = {
+        {"background below the panels", 640, 700, 0xFF1B2130u, 2},
+        {"header band", 1200, 20, 0xFF242C3Fu, 2},
+        {"scroll viewport between rows 1 and 2", 900, 256, 0xFF161B27u, 2},
+        {"row 1", 900, 230, 0xFF2B3448u, 2},
+        {"row 2", 900, 282, 0xFF232A3Bu, 2},
+        {"play button, left of its label", 100, 206, 0xFF4293EDu, 3},
+        {"controls panel", 60, 150, 0xFF21293Bu, 3},
+    };
+    for (const Point& p : points) {
+        SCOPED_TRACE(p.what);
+        std::uint32_t got = shot.StraightPixel(p.x, p.row);
+        EXPECT_LE(Distance(got, p.argb), p.tolerance) << std::hex << got;
+    }
+    // The title is legible: white glyph pixels inside its box, none bleeding out above the header.
+    int lit = 0;
+    for (int y = 20; y < 64; ++y)
+        for (int x = 40; x < 300; ++x)
+            if ((shot.StraightPixel(x, y) & 0xFF) > 200) ++lit;
+    EXPECT_GT(lit, 200);
+}
+
+TEST(Window, TheDemoSceneRunsInAWindowAndItsScreenshotShowsTheWidgets) {
+    std::filesystem::path xvfb = FindOnPath("Xvfb");
+    if (xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed (tools/install-deps.sh installs it)";
+    XServer server(xvfb);
+    ASSERT_FALSE(server.display.empty()) << "Xvfb did not report a display";
+    auto dir = std::filesystem::temp_directory_path() / ("window-test-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    auto png = dir / "demo.png";
+    ASSERT_EQ(RunWindowedChild(server.display, png), 0);
+    auto shot = LoadPng(png);
+    ASSERT_TRUE(shot) << png;
+    ExpectDemoPixels(*shot);
+    std::filesystem::remove_all(dir);
+}
+
+// The child half: runs only when the test above starts it.
+TEST(WindowChild, RunsTheDemoInAWindow) {
+    const char* out = std::getenv(ChildOutput);
+    if (!out) GTEST_SKIP() << "runs only as the child of Window.TheDemoSceneRunsInAWindowAndItsScreenshotShowsTheWidgets";
+    Harness harness(BINGO_ASSETS_DIR);
+    RegisterMedia();
+    std::filesystem::path png = out;
+    {
+        auto backend = Backend::Create(Backend::Kind::Window);
+        ASSERT_EQ(backend->GetKind(), Backend::Kind::Window) << harness.console.Text();
+        EXPECT_EQ(Screen::width, 1280);
+        ASSERT_TRUE(SceneManager::LoadScene("Demo"));
+        EXPECT_EQ(backend->Run({30, std::nullopt}), 30);
+        ASSERT_TRUE(Backend::SaveScreenshot(png.string()));
+    }
+    EXPECT_EQ(harness.console.Count(LogType::Warning), 0) << harness.console.Text();
+}
+
+class DemoTest : public UiFixture {};
+
+TEST_F(DemoTest, TheDemoSceneDrawsHeadlessWithoutWarnings) {
+    ASSERT_TRUE(SceneManager::LoadScene("Demo"));
+    Step(60);
+    EXPECT_EQ(console.Count(LogType::Warning), 0) << console.Text();
+    auto png = dataDir / "demo.png";
+    ASSERT_TRUE(Screenshot(png));
+    auto shot = LoadPng(png);
+    ASSERT_TRUE(shot);
+    ExpectDemoPixels(*shot);
+}
+
+TEST_F(DemoTest, TheDemoWidgetsAnswerThePlayer) {
+    ASSERT_TRUE(SceneManager::LoadScene("Demo"));
+    Step(2);
+    auto* toggle = GameObject::Find("Canvas/Controls/SoundToggle")->GetComponent<Toggle>();
+    ASSERT_TRUE(Tap("Canvas/Controls/SoundToggle"));
+    EXPECT_FALSE(toggle->isOn());
+
+    ASSERT_TRUE(Tap("Canvas/Controls/NameField"));
+    Type("Ada");
+    EXPECT_EQ(GameObject::Find("Canvas/Controls/NameField")->GetComponent<InputField>()->text(), "Ada");
+
+    auto* slider = GameObject::Find("Canvas/Controls/VolumeSlider")->GetComponent<Slider>();
+    Vector2 handle = *ScreenCenter("Canvas/Controls/VolumeSlider/HandleArea/Handle");
+    Drag(handle, handle - Vector2(100, 0), 5);
+    EXPECT_NEAR(slider->value(), 0.6f - 100.0f / 380, 0.01f);
+
+    auto* scroll = GameObject::Find("Canvas/List")->GetComponent<ScrollRect>();
+    Vector2 row = *ScreenCenter("Canvas/List/Viewport/Content/Row 5");
+    Drag(row, row + Vector2(0, 300), 10);
+    Step(30);
+    EXPECT_LT(scroll->verticalNormalizedPosition(), 0.95f);
+    EXPECT_EQ(console.Count(LogType::Warning), 0) << console.Text();
+    if (const char* keep = std::getenv("BINGO_KEEP_DEMO_SHOT")) {
+        EXPECT_TRUE(Screenshot(keep));
+    }
+}
+
+}  // namespace
+}  // namespace engine
