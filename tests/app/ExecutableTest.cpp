@@ -1,9 +1,14 @@
 // The executable as a player starts it: headless runs on a data folder of the test's own, read back from the
 // stored preferences the run leaves behind.
+#include <arpa/inet.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -17,6 +22,75 @@
 extern char** environ;
 
 namespace {
+
+// A web server on 127.0.0.1 that answers every request with one reply, served from the test's own thread while
+// the executable runs (poll, accept, read the request, answer, close).
+class ReplyServer {
+public:
+    explicit ReplyServer(std::string replyBody) : reply(std::move(replyBody)) {
+        listener = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        listen(listener, 8);
+        socklen_t length = sizeof address;
+        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+        port = ntohs(address.sin_port);
+    }
+    ~ReplyServer() { close(listener); }
+
+    // Serves at most one request, waiting up to timeoutMs for one to come.
+    void ServeOne(int timeoutMs) {
+        pollfd waiting{listener, POLLIN, 0};
+        if (poll(&waiting, 1, timeoutMs) <= 0) return;
+        const int client = accept(listener, nullptr, nullptr);
+        if (client < 0) return;
+        std::string request;
+        char buffer[4096];
+        std::size_t wanted = std::string::npos;
+        while (request.size() < wanted) {
+            pollfd readable{client, POLLIN, 0};
+            if (poll(&readable, 1, 2000) <= 0) break;
+            const ssize_t got = read(client, buffer, sizeof buffer);
+            if (got <= 0) break;
+            request.append(buffer, static_cast<std::size_t>(got));
+            const std::size_t headerEnd = request.find("\r\n\r\n");
+            if (headerEnd != std::string::npos && wanted == std::string::npos) {
+                std::size_t length = 0;
+                const std::size_t field = request.find("Content-Length:");
+                if (field != std::string::npos && field < headerEnd) length = std::stoul(request.substr(field + 15));
+                wanted = headerEnd + 4 + length;
+            }
+        }
+        requests.push_back(request);
+        const std::string answer = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
+                                   std::to_string(reply.size()) + "\r\nConnection: close\r\n\r\n" + reply;
+        [[maybe_unused]] const ssize_t sent = write(client, answer.data(), answer.size());
+        close(client);
+    }
+
+    int port = 0;
+    std::vector<std::string> requests;  // as received: request line, headers, body
+
+private:
+    int listener = -1;
+    std::string reply;
+};
+
+// A text with its %xx escapes undone (the web requests send their bodies form-encoded).
+std::string Unescape(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size()) {
+            out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            out += text[i] == '+' ? ' ' : text[i];
+        }
+    }
+    return out;
+}
 
 struct RunResult {
     int exitCode = -1;
@@ -32,8 +106,9 @@ protected:
     }
     ~ExecutableTest() override { std::filesystem::remove_all(folder); }
 
-    // Runs bingo with the arguments on the test's data folder and waits for it to end.
-    RunResult Run(std::vector<std::string> args) {
+    // Runs bingo with the arguments on the test's data folder and waits for it to end, serving the web server's
+    // requests meanwhile when one is given.
+    RunResult Run(std::vector<std::string> args, ReplyServer* server = nullptr) {
         const std::string binary = std::string(BINGO_BINARY_DIR) + "/bingo";
         args.insert(args.begin(), {binary, "--data-dir", (folder / "data").string()});
         std::vector<char*> argv;
@@ -53,7 +128,11 @@ protected:
             return result;
         }
         int status = 0;
-        waitpid(pid, &status, 0);
+        if (server) {
+            while (waitpid(pid, &status, WNOHANG) == 0) server->ServeOne(2);
+        } else {
+            waitpid(pid, &status, 0);
+        }
         result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         std::ifstream in(log);
         std::stringstream text;
@@ -143,4 +222,42 @@ TEST_F(ExecutableTest, ThePhoneProfileStartsToo) {
     const RunResult run = Run({"--headless", "--seconds", "12", "--platform", "phone"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(StoredJson("PlayerDataSavekey").is_object());
+}
+
+TEST_F(ExecutableTest, RegistrationStoresTheGameIdOnceAndIsNotAskedAgain) {
+    ReplyServer server(R"({"SC":1,"EC":0,"EM":null,"A":"g-2024","B":"INV42","C":null})");
+    const std::vector<std::string> args{"--headless", "--seconds", "12", "--server-host", "127.0.0.1", "--web-port",
+                                        std::to_string(server.port)};
+    const RunResult first = Run(args, &server);
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    ASSERT_EQ(server.requests.size(), 1u) << first.output;
+    const std::string& request = server.requests[0];
+    EXPECT_EQ(request.rfind("POST /Player/Register ", 0), 0u) << request;
+    const std::string sent = Unescape(request.substr(request.find("\r\n\r\n") + 4));
+    const nlohmann::json body = nlohmann::json::parse(sent, nullptr, false);
+    ASSERT_TRUE(body.is_object()) << request;
+    const nlohmann::json player = StoredJson("PlayerDataSavekey");
+    EXPECT_EQ(body.value("Name", ""), player.value("Name", "?"));
+    EXPECT_EQ(body.value("HeadPic", ""), player.value("HeadPic", "?"));
+    EXPECT_EQ(body.value("RegChannel", ""), "None") << "the first scene's channel switch";
+    EXPECT_EQ(body.value("UserType", 0), 1);
+    EXPECT_EQ(player.value("GameId", ""), "g-2024");
+    EXPECT_EQ(player.value("InviteCode", ""), "INV42");
+    EXPECT_TRUE(player["FromPeople"].is_null());
+
+    const RunResult second = Run(args, &server);
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_EQ(server.requests.size(), 1u) << "a stored game id is not registered again";
+    EXPECT_EQ(StoredJson("PlayerDataSavekey").value("GameId", ""), "g-2024");
+}
+
+TEST_F(ExecutableTest, ARefusedRegistrationLeavesThePlayerUnregistered) {
+    ReplyServer server(R"({"SC":0,"EC":3,"EM":"refused","A":"g-1","B":"x","C":"y"})");
+    const std::vector<std::string> args{"--headless", "--seconds", "12", "--server-host", "127.0.0.1", "--web-port",
+                                        std::to_string(server.port)};
+    ASSERT_EQ(Run(args, &server).exitCode, 0);
+    EXPECT_EQ(server.requests.size(), 1u);
+    EXPECT_EQ(StoredJson("PlayerDataSavekey").value("GameId", "?"), "");
+    ASSERT_EQ(Run(args, &server).exitCode, 0);
+    EXPECT_EQ(server.requests.size(), 2u) << "the next start tries again";
 }
