@@ -12,6 +12,8 @@
 #include "framework/ui/MessageBoxCtrl.h"
 #include "framework/ui/MoveByPath.h"
 #include "framework/ui/RotationBack.h"
+#include "framework/ui/ScaleButton.h"
+#include "framework/ui/TextPrint.h"
 #include "framework/ui/TipUIManagerCtrl.h"
 #include "framework/ui/UIAnimation.h"
 
@@ -27,6 +29,8 @@ void RegisterUIKit() {
     ComponentRegistry::Register<TipUIManagerCtrl>("TipUIManagerCtrl");
     ComponentRegistry::Register<IconValueCtrl>("IconValueCtrl");
     ComponentRegistry::Register<ColorAnimation>("ColorAnimation");
+    ComponentRegistry::Register<ScaleButton>("ScaleButton");
+    ComponentRegistry::Register<TextPrint>("TextPrint");
     ComponentRegistry::Register<FixCountScorll>("FixCountScorll");
     ComponentRegistry::Register<FixCountScollPro>("FixCountScollPro");
     ComponentRegistry::Register<UIAnimation>("UIAnimation");
