@@ -51,6 +51,8 @@ public:
             1);  // one request per connection, so stop() need not wait for idle ones
         port = server.bind_to_any_port("127.0.0.1");
         thread = std::thread([this] { server.listen_after_bind(); });
+        // stop() before the accept loop runs would leave listen_after_bind waiting for ever.
+        while (!server.is_running()) std::this_thread::yield();
     }
     ~TestServer() {
         Release();

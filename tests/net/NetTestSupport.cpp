@@ -16,7 +16,7 @@ NetWorld::NetWorld() {
 }
 
 NetWorld::~NetWorld() {
-    if (auto* manager = NetworkManager::existing()) engine::DestroyImmediate(&manager->gameObject());
+    if (auto* manager = NetworkManager::Existing()) engine::DestroyImmediate(&manager->gameObject());
     HeartBet::Instance()->StopHeartBet();
     NetClock::Set(nullptr);
     AppConfigs::OpenHeartBet = false;
