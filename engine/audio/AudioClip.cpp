@@ -1,5 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
+#include <array>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -111,27 +112,20 @@ std::shared_ptr<AudioClip> AudioClip::Silence(float seconds, std::string name, i
     if (frequency <= 0) frequency = 22050;
     auto frames = static_cast<std::uint32_t>(seconds > 0 ? seconds * static_cast<float>(frequency) : 0.0f);
     std::uint32_t dataSize = frames * 2;  // mono, 16-bit
-    std::vector<std::uint8_t> b(44 + dataSize, 0);
-    auto put32 = [&](std::size_t at, std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) b[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (8 * i));
+    auto rate = static_cast<std::uint32_t>(frequency);
+    std::array<std::uint8_t, 44> header{'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ',
+                                        16,  0,   0,   0,   1, 0, 1, 0, 0,   0,   0,   0,   0,   0,   0,   0,
+                                        2,   0,   16,  0,   'd', 'a', 't', 'a', 0, 0, 0, 0};
+    auto put32 = [&header](std::size_t at, std::uint32_t v) {
+        for (std::size_t i = 0; i < 4; ++i) header[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
     };
-    auto put16 = [&](std::size_t at, std::uint16_t v) {
-        b[at] = static_cast<std::uint8_t>(v);
-        b[at + 1] = static_cast<std::uint8_t>(v >> 8);
-    };
-    std::memcpy(b.data(), "RIFF", 4);
     put32(4, 36 + dataSize);
-    std::memcpy(b.data() + 8, "WAVEfmt ", 8);
-    put32(16, 16);
-    put16(20, 1);  // PCM
-    put16(22, 1);
-    put32(24, static_cast<std::uint32_t>(frequency));
-    put32(28, static_cast<std::uint32_t>(frequency) * 2);
-    put16(32, 2);
-    put16(34, 16);
-    std::memcpy(b.data() + 36, "data", 4);
+    put32(24, rate);
+    put32(28, rate * 2);
     put32(40, dataSize);
-    return FromBytes(std::move(b), std::move(name));
+    std::vector<std::uint8_t> bytes(header.begin(), header.end());
+    bytes.resize(header.size() + dataSize, 0);
+    return FromBytes(std::move(bytes), std::move(name));
 }
 
 }  // namespace engine

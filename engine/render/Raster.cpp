@@ -75,12 +75,6 @@ inline std::uint32_t SampleBilinear(const ConstPixelBuffer& src, const PixelBox&
     return Lerp8(Lerp8(r0[x0], r0[x1], fx), Lerp8(r1[x0], r1[x1], fx), fy);
 }
 
-inline std::uint32_t SampleNearest(const ConstPixelBuffer& src, const PixelBox& bounds, float u, float v) {
-    int x = std::clamp(static_cast<int>(std::floor(u)), bounds.x0, bounds.x1 - 1);
-    int y = std::clamp(static_cast<int>(std::floor(v)), bounds.y0, bounds.y1 - 1);
-    return src.data[static_cast<std::ptrdiff_t>(y) * src.stride + x];
-}
-
 // Columns whose centres c = px + 0.5 satisfy lo <= start + step * c < hi, intersected into [pxLo, pxHi).
 bool NarrowSpan(float start, float step, float lo, float hi, int& pxLo, int& pxHi) {
     if (std::fabs(step) < 1e-9f) return start >= lo && start < hi;
@@ -208,15 +202,26 @@ void DrawQuad(PixelBuffer dst, PixelBox clip, const Affine& toPixel, LocalBox bo
                     std::fabs(dvDx) < 1e-4f && std::fabs(duDy) < 1e-4f;
     ForEachSpan(dst, clip, toPixel, box, [&](int py, int lo, int hi, float lx, float ly, float dlx, float dly) {
         std::uint32_t* row = dst.data + static_cast<std::ptrdiff_t>(py) * dst.stride;
-        float u = map.u0 + (lx - box.x0) * su;
-        float v = map.v0 + (ly - box.y0) * sv;
-        float du = dlx * su, dv = dly * sv;
+        // Texel positions in 16.16 fixed point, stepped per pixel.
+        auto fixed = [](float f) { return static_cast<std::int64_t>(std::llround(static_cast<double>(f) * 65536.0)); };
+        std::int64_t u = fixed(map.u0 + (lx - box.x0) * su), v = fixed(map.v0 + (ly - box.y0) * sv);
+        std::int64_t du = fixed(dlx * su), dv = fixed(dly * sv);
+        const std::int64_t bx0 = bounds.x0, bx1 = bounds.x1 - 1, by0 = bounds.y0, by1 = bounds.y1 - 1;
         if (oneToOne) {
-            for (int px = lo; px < hi; ++px, u += du, v += dv)
-                Over(row[px], fixedTint.Apply(SampleNearest(src, bounds, u, v)));
-        } else {
-            for (int px = lo; px < hi; ++px, u += du, v += dv)
-                Over(row[px], fixedTint.Apply(SampleBilinear(src, bounds, u, v)));
+            for (int px = lo; px < hi; ++px, u += du, v += dv) {
+                std::int64_t x = std::clamp(u >> 16, bx0, bx1), y = std::clamp(v >> 16, by0, by1);
+                Over(row[px], fixedTint.Apply(src.data[y * src.stride + x]));
+            }
+            return;
+        }
+        for (int px = lo; px < hi; ++px, u += du, v += dv) {
+            std::int64_t fu = u - 32768, fv = v - 32768;  // texel centres sit at +0.5
+            std::int64_t ix = fu >> 16, iy = fv >> 16;
+            auto wx = static_cast<std::uint32_t>((fu & 0xFFFF) >> 8), wy = static_cast<std::uint32_t>((fv & 0xFFFF) >> 8);
+            std::int64_t x0 = std::clamp(ix, bx0, bx1), x1 = std::clamp(ix + 1, bx0, bx1);
+            const std::uint32_t* r0 = src.data + std::clamp(iy, by0, by1) * src.stride;
+            const std::uint32_t* r1 = src.data + std::clamp(iy + 1, by0, by1) * src.stride;
+            Over(row[px], fixedTint.Apply(Lerp8(Lerp8(r0[x0], r0[x1], wx), Lerp8(r1[x0], r1[x1], wx), wy)));
         }
     });
 }

@@ -5,6 +5,7 @@
 // part of its parent's tree unless overrideSorting draws it in its own sortingOrder. Owned by its GameObject.
 
 #include "engine/core/Component.h"
+#include "engine/ui/UiPart.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -25,8 +26,9 @@ enum class ScaleMode {
 };
 ENGINE_ENUM(ScaleMode, Expand, Shrink, MatchWidthOrHeight, ConstantPixelSize)
 
-class Canvas final : public Component {
+class Canvas final : public Component, public detail::UiPart {
 public:
+    detail::UiPartKind UiKind() const override { return detail::UiPartKind::Canvas; }
     static constexpr Vector2 ReferenceResolution{1280, 720};
 
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;

@@ -4,12 +4,14 @@
 // blocksRaycasts=false lets the pointer pass through the subtree to what lies beneath. Owned by its GameObject.
 
 #include "engine/core/Component.h"
+#include "engine/ui/UiPart.h"
 #include "engine/core/Fields.h"
 
 namespace engine {
 
-class CanvasGroup final : public Component {
+class CanvasGroup final : public Component, public detail::UiPart {
 public:
+    detail::UiPartKind UiKind() const override { return detail::UiPartKind::CanvasGroup; }
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;

@@ -4,14 +4,16 @@
 // Owned by its GameObject.
 
 #include "engine/core/Component.h"
+#include "engine/ui/UiPart.h"
 #include "engine/core/Fields.h"
 
 namespace engine {
 
 class GameObject;
 
-class ContentSizeFitter final : public Component {
+class ContentSizeFitter final : public Component, public detail::UiPart {
 public:
+    detail::UiPartKind UiKind() const override { return detail::UiPartKind::ContentSizeFitter; }
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
 
     FitMode horizontalFit = FitMode::Unconstrained;

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/ui/UiPart.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Math.h"
 #include "engine/render/Mesh.h"
@@ -26,8 +27,9 @@ struct UiDrawContext {
     float alpha = 1;    // product of the canvas groups above
 };
 
-class Graphic : public Component {
+class Graphic : public Component, public detail::UiPart {
 public:
+    detail::UiPartKind UiKind() const override { return detail::UiPartKind::Graphic; }
     Color color = Color::White();
     bool raycastTarget = true;
     // Multiplies color when drawn; written by selectables' colour transitions, so `color` stays the caller's.

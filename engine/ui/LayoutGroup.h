@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/ui/UiPart.h"
 #include "engine/core/Fields.h"
 #include "engine/ui/Text.h"
 
@@ -27,8 +28,9 @@ struct LayoutSizes {
     float flexible = 0;
 };
 
-class LayoutGroup : public Component {
+class LayoutGroup : public Component, public detail::UiPart {
 public:
+    detail::UiPartKind UiKind() const override { return detail::UiPartKind::LayoutGroup; }
     RectOffset padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
     ENGINE_FIELDS(LayoutGroup, padding, childAlignment)

@@ -4,12 +4,14 @@
 // is not drawn (it still shapes the mask). Owned by its GameObject.
 
 #include "engine/core/Component.h"
+#include "engine/ui/UiPart.h"
 #include "engine/core/Fields.h"
 
 namespace engine {
 
-class Mask : public Component {
+class Mask : public Component, public detail::UiPart {
 public:
+    detail::UiPartKind UiKind() const override { return detail::UiPartKind::Mask; }
     bool showMaskGraphic = true;
     ENGINE_FIELDS(Mask, showMaskGraphic)
 };

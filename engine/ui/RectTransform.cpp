@@ -3,12 +3,13 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/UiPartCache.h"
 
 namespace engine {
 
 RectTransform* RectTransform::parentRect() const {
     GameObject* p = gameObject().parent();
-    return p ? p->GetComponent<RectTransform>() : nullptr;
+    return p ? detail::RectTransformOf(*p) : nullptr;
 }
 
 Vector2 RectTransform::Reference() const {

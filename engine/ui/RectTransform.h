@@ -10,13 +10,15 @@
 #include <limits>
 
 #include "engine/core/Component.h"
+#include "engine/ui/UiPart.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Math.h"
 
 namespace engine {
 
-class RectTransform final : public Component {
+class RectTransform final : public Component, public detail::UiPart {
 public:
+    detail::UiPartKind UiKind() const override { return detail::UiPartKind::RectTransform; }
     enum class Axis { Horizontal, Vertical };
     enum class Edge { Left, Right, Top, Bottom };
 

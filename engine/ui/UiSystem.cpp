@@ -14,6 +14,8 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiPart.h"
+#include "engine/ui/UiPartCache.h"
 
 // Sections: Layout | Walk helpers | Drawing | Raycast | Queries
 
@@ -25,17 +27,30 @@ namespace {
 
 void LayoutAxis(GameObject& object, int axis) {
     if (!object.activeSelf()) return;
-    if (auto* rect = object.GetComponent<RectTransform>()) rect->Apply();
-    for (int i = 0; i < object.componentCount(); ++i) {
-        Component* c = object.GetComponentAt(i);
-        if (!c || !c->IsAlive() || !c->enabled()) continue;
-        if (auto* fitter = dynamic_cast<ContentSizeFitter*>(c)) fitter->Fit(axis);
+    RectTransform* rect = nullptr;
+    ContentSizeFitter* fitter = nullptr;
+    LayoutGroup* groups[2] = {};
+    int groupCount = 0;
+    for (const detail::UiPartEntry::Part& p : detail::UiPartsOf(object).parts) {
+        Component* c = p.component;
+        detail::UiPart* part = p.part;
+        if (!c->IsAlive()) continue;
+        switch (part->UiKind()) {
+            case detail::UiPartKind::RectTransform:
+                if (!rect) rect = static_cast<RectTransform*>(part);
+                break;
+            case detail::UiPartKind::ContentSizeFitter:
+                if (c->enabled() && !fitter) fitter = static_cast<ContentSizeFitter*>(part);
+                break;
+            case detail::UiPartKind::LayoutGroup:
+                if (c->enabled() && groupCount < 2) groups[groupCount++] = static_cast<LayoutGroup*>(part);
+                break;
+            default: break;
+        }
     }
-    for (int i = 0; i < object.componentCount(); ++i) {
-        Component* c = object.GetComponentAt(i);
-        if (!c || !c->IsAlive() || !c->enabled()) continue;
-        if (auto* group = dynamic_cast<LayoutGroup*>(c)) group->SetLayout(axis);
-    }
+    if (rect) rect->Apply();
+    if (fitter) fitter->Fit(axis);
+    for (int i = 0; i < groupCount; ++i) groups[i]->SetLayout(axis);
     for (int i = 0; i < object.childCount(); ++i)
         if (GameObject* child = object.GetChild(i)) LayoutAxis(*child, axis);
 }
@@ -69,33 +84,63 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return Rect::MinMax(x0, y0, std::max(x0, x1), std::max(y0, y1));
 }
 
-// What one object contributes to a walk.
+// What one object contributes to a walk; found with one cast per component (UiPart).
 struct Node {
-    std::vector<Graphic*> graphics;
+    static constexpr int InlineGraphics = 4;
+    Graphic* firstGraphics[InlineGraphics] = {};
+    int graphicCount = 0;
+    std::vector<Graphic*> moreGraphics;  // rarely used: objects with many graphics
+    RectTransform* rect = nullptr;
     CanvasGroup* group = nullptr;
     bool nestedLayer = false;  // a nested canvas drawn in its own layer
     bool clips = false;
     bool hideOwnGraphic = false;
     float clipInset = 0;
+
+    void Add(Graphic* g) {
+        if (graphicCount < InlineGraphics)
+            firstGraphics[graphicCount] = g;
+        else
+            moreGraphics.push_back(g);
+        ++graphicCount;
+    }
+    Graphic* GraphicAt(int i) const {
+        return i < InlineGraphics ? firstGraphics[i] : moreGraphics[static_cast<std::size_t>(i - InlineGraphics)];
+    }
 };
 
 Node Inspect(GameObject& object, bool isLayerRoot) {
     Node n;
-    for (int i = 0; i < object.componentCount(); ++i) {
-        Component* c = object.GetComponentAt(i);
-        if (!c || !c->IsAlive() || !c->enabled()) continue;
-        if (auto* g = dynamic_cast<Graphic*>(c)) {
-            n.graphics.push_back(g);
-        } else if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
-            if (!n.group) n.group = group;
-        } else if (auto* canvas = dynamic_cast<Canvas*>(c)) {
-            if (!isLayerRoot && canvas->overrideSorting) n.nestedLayer = true;
-        } else if (auto* mask = dynamic_cast<Mask*>(c)) {
-            n.clips = true;
-            n.hideOwnGraphic = !mask->showMaskGraphic;
-        } else if (auto* rectMask = dynamic_cast<RectMask*>(c)) {
-            n.clips = true;
-            n.clipInset = rectMask->padding;
+    for (const detail::UiPartEntry::Part& p : detail::UiPartsOf(object).parts) {
+        Component* c = p.component;
+        detail::UiPart* part = p.part;
+        if (!c->IsAlive()) continue;
+        switch (part->UiKind()) {
+            case detail::UiPartKind::RectTransform:
+                if (!n.rect) n.rect = static_cast<RectTransform*>(part);
+                break;
+            case detail::UiPartKind::Graphic:
+                if (c->enabled()) n.Add(static_cast<Graphic*>(part));
+                break;
+            case detail::UiPartKind::CanvasGroup:
+                if (c->enabled() && !n.group) n.group = static_cast<CanvasGroup*>(part);
+                break;
+            case detail::UiPartKind::Canvas:
+                if (c->enabled() && !isLayerRoot && static_cast<Canvas*>(part)->overrideSorting) n.nestedLayer = true;
+                break;
+            case detail::UiPartKind::Mask:
+                if (c->enabled()) {
+                    n.clips = true;
+                    n.hideOwnGraphic = !static_cast<Mask*>(part)->showMaskGraphic;
+                }
+                break;
+            case detail::UiPartKind::RectMask:
+                if (c->enabled()) {
+                    n.clips = true;
+                    n.clipInset = static_cast<RectMask*>(part)->padding;
+                }
+                break;
+            default: break;
         }
     }
     return n;
@@ -112,12 +157,12 @@ void DrawTree(RenderTarget& target, GameObject& object, const Matrix2D& parentTo
     if (alpha <= 0.0f) return;
     Matrix2D toScreen = parentToScreen * object.transform().LocalMatrix();
     if (!n.hideOwnGraphic)
-        for (Graphic* g : n.graphics) g->Draw({target, toScreen, alpha});
-    auto* rect = n.clips ? object.GetComponent<RectTransform>() : nullptr;
-    if (rect) target.PushClip(ScreenBounds(*rect, toScreen, n.clipInset));
+        for (int i = 0; i < n.graphicCount; ++i) n.GraphicAt(i)->Draw({target, toScreen, alpha});
+    RectTransform* clipRect = n.clips ? n.rect : nullptr;
+    if (clipRect) target.PushClip(ScreenBounds(*clipRect, toScreen, n.clipInset));
     for (int i = 0; i < object.childCount(); ++i)
         if (GameObject* child = object.GetChild(i)) DrawTree(target, *child, toScreen, alpha, false);
-    if (rect) target.PopClip();
+    if (clipRect) target.PopClip();
 }
 
 // ---- Raycast ----
@@ -135,20 +180,21 @@ void RaycastTree(RaycastWalk& walk, GameObject& object, const Matrix2D& parentTo
     if (n.nestedLayer) return;
     if (n.group) blocks = n.group->ignoreParentGroups ? n.group->blocksRaycasts : blocks && n.group->blocksRaycasts;
     Matrix2D toScreen = parentToScreen * object.transform().LocalMatrix();
-    bool insideClip = !clip || clip->Contains(walk.point);
-    for (Graphic* g : n.graphics) {
-        ++walk.depth;
-        if (!blocks || !insideClip || !g->raycastTarget) continue;
-        Vector2 local = toScreen.Inverse().MultiplyPoint(walk.point);
-        if (std::fabs(toScreen.Determinant()) < 1e-12f) continue;
-        if (!g->rectTransform().rect().Contains(local) || !g->IsRaycastLocationValid(local)) continue;
-        walk.out->push_back({&object, g, walk.point, walk.depth});
-    }
-    if (n.clips) {
-        if (auto* rect = object.GetComponent<RectTransform>()) {
-            Rect bounds = ScreenBounds(*rect, toScreen, n.clipInset);
-            clip = clip ? Intersect(*clip, bounds) : bounds;
+    if (n.graphicCount > 0) {
+        bool insideClip = !clip || clip->Contains(walk.point);
+        bool invertible = std::fabs(toScreen.Determinant()) > 1e-12f;
+        Vector2 local = invertible ? toScreen.Inverse().MultiplyPoint(walk.point) : Vector2();
+        bool inside = invertible && n.rect && n.rect->rect().Contains(local);
+        for (int i = 0; i < n.graphicCount; ++i) {
+            Graphic* g = n.GraphicAt(i);
+            ++walk.depth;
+            if (!blocks || !insideClip || !inside || !g->raycastTarget || !g->IsRaycastLocationValid(local)) continue;
+            walk.out->push_back({&object, g, walk.point, walk.depth});
         }
+    }
+    if (n.clips && n.rect) {
+        Rect bounds = ScreenBounds(*n.rect, toScreen, n.clipInset);
+        clip = clip ? Intersect(*clip, bounds) : bounds;
     }
     for (int i = 0; i < object.childCount(); ++i)
         if (GameObject* child = object.GetChild(i)) RaycastTree(walk, *child, toScreen, blocks, clip, false);
