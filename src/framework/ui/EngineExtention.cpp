@@ -5,6 +5,10 @@
 
 #include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/ui/AttachDataExtention.h"
 
 namespace {
@@ -132,3 +136,57 @@ void EngineExtention::RecoderShowHiddenPos(engine::GameObject* obj, engine::Vect
 }
 bool EngineExtention::GetIsShowForSwapByPos(engine::GameObject* obj) { return AttachDataExtention::GetData<bool>(obj, IsShowKey, false); }
 void EngineExtention::SetShowForSwapByPos(engine::GameObject* obj, bool isShow) { AttachDataExtention::AddData(obj, IsShowKey, isShow); }
+
+// ---- UI colour and overlap ----
+
+void EngineExtention::SetUIColor(engine::GameObject* obj, engine::Color color) {
+    if (!obj) return;
+    for (engine::Graphic* graphic : obj->GetComponentsInChildren<engine::Graphic>(false)) graphic->color = color;
+}
+
+bool EngineExtention::RectIsIntersect(const engine::RectTransform* a, const engine::RectTransform* b) {
+    if (!a || !b) return false;
+    engine::Vector3 corners[4];
+    b->GetWorldCorners(corners);
+    float minX = 0, maxX = 0, minY = 0, maxY = 0;
+    for (int i = 0; i < 4; ++i) {
+        engine::Vector3 local = a->transform().InverseTransformPoint(corners[i]);
+        if (i == 0 || local.x < minX) minX = local.x;
+        if (i == 0 || local.x > maxX) maxX = local.x;
+        if (i == 0 || local.y < minY) minY = local.y;
+        if (i == 0 || local.y > maxY) maxY = local.y;
+    }
+    // Taken as centred on the pivot, as the game's rectangles are.
+    engine::Vector2 half = a->size() / 2;
+    return !(minX > half.x || maxX < -half.x || minY > half.y || maxY < -half.y);
+}
+
+bool EngineExtention::IsIntersect(const engine::RectTransform* a, const engine::RectTransform* b) {
+    if (!a || !b) return false;
+    engine::Vector3 p = a->transform().InverseTransformPoint(b->transform().position());
+    float da = a->size().Magnitude();
+    float db = b->size().Magnitude();
+    if (p.Magnitude() > da / 2 + db / 2) return false;
+    bool ab = RectIsIntersect(a, b);
+    bool ba = RectIsIntersect(b, a);
+    return ab && ba;
+}
+
+void EngineExtention::SwapHiddenAndShowByPos(engine::GameObject* obj, bool isShow, float time, std::function<void()> callback) {
+    if (!obj) return;
+    if (GetIsShowForSwapByPos(obj) == isShow) return;
+    SetShowForSwapByPos(obj, isShow);
+    SetIsAnimation(obj, true);
+    engine::Vector3 target = AttachDataExtention::GetData<engine::Vector3>(obj, isShow ? ShowPosKey : HiddenPosKey, {});
+    if (isShow) obj->SetActive(true);
+    engine::Ref<engine::GameObject> moved(obj);
+    engine::MoveTo(obj->transform(), target, time)
+        .SetEase(engine::Ease::OutBack)
+        .OnComplete([moved, isShow, callback = std::move(callback)] {
+            engine::GameObject* o = moved.Get();
+            if (!o) return;
+            SetIsAnimation(o, false);
+            o->SetActive(isShow);
+            if (callback) callback();
+        });
+}
