@@ -38,7 +38,8 @@ HttpFixture::HttpFixture() : server(std::make_unique<httplib::Server>()) {
         res.status = status;
         res.set_content(reply, type);
     };
-    for (const char* path : {"/Player/Register", "/Player/SubmitFriendCode", "/Player/GetInvitReward", "/uploadpic"})
+    for (const char* path :
+         {"/Player/Register", "/Player/SubmitFriendCode", "/Player/GetInvitReward", "/uploadpic"})
         server->Post(path, handler);
     server->Get(R"(/downloadpic/(.*))", handler);
     port = server->bind_to_any_port("127.0.0.1");
@@ -109,7 +110,8 @@ void HttpFixture::Handle(const std::string& path, Request request, std::string& 
         bool ok = tuple.is_object() && tuple.value("B", "").size() == 6;
         reply = ok ? R"({"SC":1,"EC":0,"EM":null})" : R"({"SC":0,"EC":3,"EM":"unknown code"})";
     } else if (path == "/Player/GetInvitReward") {
-        reply = request.decoded == "gid-1001" ? R"({"SC":1,"EC":0,"EM":null,"A":2})" : R"({"SC":0,"EC":0,"EM":null,"A":0})";
+        reply = request.decoded == "gid-1001" ? R"({"SC":1,"EC":0,"EM":null,"A":2})"
+                                              : R"({"SC":0,"EC":0,"EM":null,"A":0})";
     } else if (path == "/uploadpic") {
         auto file = request.fields.find("file");
         auto ext = request.fields.find("extend");

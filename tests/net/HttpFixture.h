@@ -22,8 +22,8 @@ public:
     struct Request {
         std::string path;
         std::string contentType;
-        std::string body;     // as received
-        std::string decoded;  // the body with its %xx escapes undone
+        std::string body;                           // as received
+        std::string decoded;                        // the body with its %xx escapes undone
         std::map<std::string, std::string> fields;  // multipart parts: name -> content
         std::map<std::string, std::string> fileNames;
         std::map<std::string, std::string> partTypes;

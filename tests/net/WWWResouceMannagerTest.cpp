@@ -15,11 +15,11 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-const Bytes Png = {0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52,
-                   0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x02, 0x08, 0x06, 0x00, 0x00, 0x00, 0x72, 0xb6, 0x0d,
-                   0x24, 0x00, 0x00, 0x00, 0x11, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8, 0xcf, 0xc0, 0xf0,
-                   0x1f, 0x84, 0x19, 0x60, 0x0c, 0x00, 0x47, 0xca, 0x07, 0xf9, 0x67, 0x59, 0x6e, 0xb7, 0x00, 0x00,
-                   0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+const Bytes Png = {0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44,
+                   0x52, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x02, 0x08, 0x06, 0x00, 0x00, 0x00, 0x72,
+                   0xb6, 0x0d, 0x24, 0x00, 0x00, 0x00, 0x11, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8,
+                   0xcf, 0xc0, 0xf0, 0x1f, 0x84, 0x19, 0x60, 0x0c, 0x00, 0x47, 0xca, 0x07, 0xf9, 0x67, 0x59,
+                   0x6e, 0xb7, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
 
 struct TextReply {
     bool called = false;
@@ -34,7 +34,9 @@ protected:
         AppConst::WebServerPort = AppConst::ResServerPort = http.Port();
         WWWResouceMannager::requestTimeoutSeconds = 10;
     }
-    ~WWWResouceMannagerTest() override { WWWResouceMannager::requestTimeoutSeconds = engine::WebRequest::DefaultTimeoutSeconds; }
+    ~WWWResouceMannagerTest() override {
+        WWWResouceMannager::requestTimeoutSeconds = engine::WebRequest::DefaultTimeoutSeconds;
+    }
     WWWResouceMannager& Www() { return *WWWResouceMannager::instance(); }
     static WWWResouceMannager::TextCallback Into(TextReply& r) {
         return WWWResouceMannager::TextCallback::Function([&r](bool ok, const std::string& text) {
@@ -52,10 +54,11 @@ TEST(WWWResouceMannagerFormEncode, EscapesTheReservedAndNonPrintableBytesInLower
     struct Case {
         std::string in, out;
     };
-    for (const auto& [in, out] : {Case{"a b", "a%20b"}, Case{R"({"A":1})", "%7b%22A%22%3a1%7d"},
-                                  Case{"gid-1001", "gid-1001"}, Case{"\xc3\xa9", "%c3%a9"},
-                                  Case{"@&;<>=?'/\\!#%+$,|^[]`", "%40%26%3b%3c%3e%3d%3f%27%2f%5c%21%23%25%2b%24%2c%7c%5e%5b%5d%60"},
-                                  Case{"~*()._-", "~*()._-"}}) {
+    for (const auto& [in, out] :
+         {Case{"a b", "a%20b"}, Case{R"({"A":1})", "%7b%22A%22%3a1%7d"}, Case{"gid-1001", "gid-1001"},
+          Case{"\xc3\xa9", "%c3%a9"},
+          Case{"@&;<>=?'/\\!#%+$,|^[]`", "%40%26%3b%3c%3e%3d%3f%27%2f%5c%21%23%25%2b%24%2c%7c%5e%5b%5d%60"},
+          Case{"~*()._-", "~*()._-"}}) {
         SCOPED_TRACE(in);
         EXPECT_EQ(WWWResouceMannager::FormEncode(in), out);
     }
@@ -67,9 +70,10 @@ TEST_F(WWWResouceMannagerTest, TheThreePlayerRequestsCarryTheirBodiesAndTheRepli
     auto record = PlayerCenter::Register_C2S::ForThisDevice();
     TextReply registered, submitted, reward;
     Www().PostRequest(WebRequstUrl::Register(), PlayerRequests::RegisterBody(record), Into(registered));
-    Www().PostRequest(WebRequstUrl::SubmitFriendCode(), PlayerRequests::SubmitFriendCodeBody("gid-1001", "K7Q2ZX"),
-                      Into(submitted));
-    Www().PostRequest(WebRequstUrl::GetInvitReward(), PlayerRequests::InvitRewardBody("gid-1001"), Into(reward));
+    Www().PostRequest(WebRequstUrl::SubmitFriendCode(),
+                      PlayerRequests::SubmitFriendCodeBody("gid-1001", "K7Q2ZX"), Into(submitted));
+    Www().PostRequest(WebRequstUrl::GetInvitReward(), PlayerRequests::InvitRewardBody("gid-1001"),
+                      Into(reward));
     ASSERT_TRUE(StepUntil([&] { return registered.called && submitted.called && reward.called; }));
 
     std::map<std::string, HttpFixture::Request> byPath;
@@ -78,10 +82,12 @@ TEST_F(WWWResouceMannagerTest, TheThreePlayerRequestsCarryTheirBodiesAndTheRepli
     EXPECT_EQ(reg.contentType, "application/x-www-form-urlencoded");
     EXPECT_EQ(reg.body, WWWResouceMannager::FormEncode(reg.decoded));
     EXPECT_EQ(reg.decoded, R"({"UniqueId":")" + record.UniqueId + R"(","FromUniqueId":")" + record.UniqueId +
-                               R"(","AppId":")" + record.AppId + R"(","Name":"G_123456","HeadPic":"03","Email":"",)" +
-                               R"("Regplat":")" + record.Regplat + R"(","RegGame":")" + record.RegGame +
+                               R"(","AppId":")" + record.AppId +
+                               R"(","Name":"G_123456","HeadPic":"03","Email":"",)" + R"("Regplat":")" +
+                               record.Regplat + R"(","RegGame":")" + record.RegGame +
                                R"(","RegChannel":"None","UserType":1})");
-    EXPECT_EQ(byPath["/Player/SubmitFriendCode"].body, "%7b%22A%22%3a%22gid-1001%22%2c%22B%22%3a%22K7Q2ZX%22%7d");
+    EXPECT_EQ(byPath["/Player/SubmitFriendCode"].body,
+              "%7b%22A%22%3a%22gid-1001%22%2c%22B%22%3a%22K7Q2ZX%22%7d");
     EXPECT_EQ(byPath["/Player/GetInvitReward"].body, "gid-1001");
 
     ASSERT_TRUE(registered.ok);
@@ -145,7 +151,8 @@ TEST_F(WWWResouceMannagerTest, AHeadPictureGoesUpAndComesBackUnderTheNameTheServ
     std::string url = WebRequstUrl::downloadHeadPicUrl() + uploaded.text;
     std::vector<Bytes> got;
     for (int i = 0; i < 3; ++i)
-        Www().RequestWebServer(url, WWWResouceMannager::BytesCallback::Function([&](bool ok, const Bytes& bytes) {
+        Www().RequestWebServer(url,
+                               WWWResouceMannager::BytesCallback::Function([&](bool ok, const Bytes& bytes) {
                                    EXPECT_TRUE(ok);
                                    got.push_back(bytes);
                                }));
@@ -155,9 +162,8 @@ TEST_F(WWWResouceMannagerTest, AHeadPictureGoesUpAndComesBackUnderTheNameTheServ
 
     bool failed = false;
     Www().RequestWebServer(WebRequstUrl::downloadHeadPicUrl() + "0123456789abcdef0123456789abcdef.jpg",
-                           WWWResouceMannager::BytesCallback::Function([&](bool ok, const Bytes& bytes) {
-                               failed = !ok && bytes.empty();
-                           }));
+                           WWWResouceMannager::BytesCallback::Function(
+                               [&](bool ok, const Bytes& bytes) { failed = !ok && bytes.empty(); }));
     ASSERT_TRUE(StepUntil([&] { return failed; }));
 }
 
