@@ -1,6 +1,5 @@
 // The hub's room half: room table lookups, room records, per-room values and the planned bingo counts.
 #include <algorithm>
-#include <charconv>
 
 #include "engine/core/Prefs.h"
 #include "framework/SchudleManger.h"
@@ -16,23 +15,6 @@ namespace {
 std::int32_t CurrentRoom(std::int32_t room) { return room == -1 ? PlayerGlobalData::gameNowPlayLevel : room; }
 
 const Hashtable* CurrentRoomData() { return PlayerDataMannager::GetGameDataByGameLevel(PlayerGlobalData::gameNowPlayLevel); }
-
-// "0,1,2" as numbers; the table was validated when it was read.
-std::vector<std::int32_t> SplitTypes(const std::string& text) {
-    std::vector<std::int32_t> types;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = text.find(',', start);
-        if (end == std::string::npos) end = text.size();
-        std::string_view part(text.data() + start, end - start);
-        while (!part.empty() && part.front() == ' ') part.remove_prefix(1);
-        std::int32_t type = 0;
-        std::from_chars(part.data(), part.data() + part.size(), type);
-        types.push_back(type);
-        start = end + 1;
-    }
-    return types;
-}
 
 // A stored JSON text read into value, or kept aside and logged when it does not read; value is then reset.
 template <class T>
@@ -103,7 +85,8 @@ std::optional<std::string> PlayerDataMannager::backGroundPath() {
 std::int32_t PlayerDataMannager::NowLevelPuzzleType() {
     const Hashtable* room = CurrentRoomData();
     if (!room) return 0;
-    const std::vector<std::int32_t> types = SplitTypes(room->at("spritetype").get<std::string>());
+    // The table was validated when it was read: the list holds at least one type.
+    const std::vector<std::int32_t> types = RoomTable::PuzzleTypes(room->at("spritetype").get<std::string>()).value();
     const std::int32_t done = GetFinishPuzzleTimes(-1);
     if (done >= 0 && done < static_cast<std::int32_t>(types.size())) return types[static_cast<std::size_t>(done)];
     return types.back();

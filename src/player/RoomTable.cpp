@@ -20,26 +20,6 @@ std::string RequireInteger(const Hashtable& room, const char* key, long long min
     return {};
 }
 
-// "0,1,2": whole numbers naming puzzle types, separated by commas; spaces around them are allowed.
-std::string CheckSpriteTypes(const std::string& text) {
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = text.find(',', start);
-        if (end == std::string::npos) end = text.size();
-        std::string_view part(text.data() + start, end - start);
-        while (!part.empty() && part.front() == ' ') part.remove_prefix(1);
-        while (!part.empty() && part.back() == ' ') part.remove_suffix(1);
-        int type = -1;
-        auto [ptr, ec] = std::from_chars(part.data(), part.data() + part.size(), type);
-        if (part.empty() || ec != std::errc() || ptr != part.data() + part.size() || type < 0 ||
-            type >= RoomTable::PuzzleTypeCount)
-            return "\"spritetype\" holds \"" + std::string(part) + "\", not a puzzle type 0 to " +
-                   std::to_string(RoomTable::PuzzleTypeCount - 1);
-        start = end + 1;
-    }
-    return {};
-}
-
 // An empty reason when the room is sound; normalises an empty "spritetype" to "0".
 std::string CheckRoom(Hashtable& room) {
     if (!room.is_object()) return "is not an object";
@@ -55,7 +35,9 @@ std::string CheckRoom(Hashtable& room) {
     auto sprite = room.find("spritetype");
     if (sprite == room.end() || !sprite->is_string()) return "\"spritetype\" is not a text";
     if (sprite->get_ref<const std::string&>().empty()) *sprite = "0";
-    if (auto reason = CheckSpriteTypes(sprite->get_ref<const std::string&>()); !reason.empty()) return reason;
+    if (!RoomTable::PuzzleTypes(sprite->get_ref<const std::string&>()))
+        return "\"spritetype\" holds \"" + sprite->get<std::string>() + "\", not a list of puzzle types 0 to " +
+               std::to_string(RoomTable::PuzzleTypeCount - 1);
 
     auto bets = room.find("yazhulevel");
     if (bets == room.end() || !bets->is_array()) return "\"yazhulevel\" is not a list";
@@ -73,6 +55,25 @@ std::string CheckRoom(Hashtable& room) {
 }
 
 }  // namespace
+
+std::optional<std::vector<std::int32_t>> RoomTable::PuzzleTypes(std::string_view text) {
+    std::vector<std::int32_t> types;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find(',', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view part = text.substr(start, end - start);
+        while (!part.empty() && part.front() == ' ') part.remove_prefix(1);
+        while (!part.empty() && part.back() == ' ') part.remove_suffix(1);
+        std::int32_t type = -1;
+        auto [ptr, ec] = std::from_chars(part.data(), part.data() + part.size(), type);
+        if (part.empty() || ec != std::errc() || ptr != part.data() + part.size() || type < 0 || type >= PuzzleTypeCount)
+            return std::nullopt;
+        types.push_back(type);
+        start = end + 1;
+    }
+    return types;
+}
 
 std::optional<Hashtable> RoomTable::Parse(std::string_view text, std::string& error) {
     std::optional<Hashtable> decoded = HashJsonExtensions::DecodeJson(text);

@@ -6,9 +6,11 @@
 // Validated as a whole when read: a table with one bad room yields no rooms, with one warning that names it.
 // Pure functions; the caches live with their users (PlayerGlobalData, PlayerDataMannager).
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/HashJsonExtensions.h"
 
@@ -19,6 +21,9 @@ struct RoomTable {
     // The validated table; an empty "spritetype" reads as "0". nullopt, with the reason in error, for text that
     // is not such a table.
     static std::optional<Hashtable> Parse(std::string_view text, std::string& error);
+    // A "spritetype" text as its puzzle types: whole numbers 0 to 4 separated by commas, spaces around them
+    // allowed; nullopt for anything else (an empty text included).
+    static std::optional<std::vector<std::int32_t>> PuzzleTypes(std::string_view text);
     // The table of the asset: nullopt when the asset is missing or empty (callers may try again later); an
     // empty object, after one warning, when it is malformed.
     static std::optional<Hashtable> Load();
