@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "framework/SchudleManger.h"
 #include "framework/Util.h"
@@ -56,17 +57,21 @@ std::size_t LogManger::QueuedCount() {
 }
 
 void LogManger::Update() {
-    LogQueue& queue = _logs();
-    std::lock_guard hold(queue.lock);
-    if (queue.dropped > 0) {
-        Util::LogWarning("LogManger: " + std::to_string(queue.dropped) + " queued lines were dropped (queue full)");
-        queue.dropped = 0;
+    std::vector<LogItem> batch;
+    std::size_t dropped = 0;
+    {
+        // Taken under the lock, written after it: a console listener that logs again must not wait on it.
+        LogQueue& queue = _logs();
+        std::lock_guard hold(queue.lock);
+        dropped = std::exchange(queue.dropped, 0);
+        while (!queue.items.empty() && batch.size() < static_cast<std::size_t>(_perframeMaxLogsCount)) {
+            batch.push_back(std::move(queue.items.front()));
+            queue.items.pop_front();
+        }
     }
-    if (queue.items.empty()) return;
+    if (dropped > 0) Util::LogWarning("LogManger: " + std::to_string(dropped) + " queued lines were dropped (queue full)");
     _nowLogCount = 0;
-    while (!queue.items.empty() && _nowLogCount < _perframeMaxLogsCount) {
-        const LogItem item = std::move(queue.items.front());
-        queue.items.pop_front();
+    for (const LogItem& item : batch) {
         switch (item.type) {
             case MyLogLevel::Log: Util::Log(item.message); break;
             case MyLogLevel::Warning: Util::LogWarning(item.message); break;
