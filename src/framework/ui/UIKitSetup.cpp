@@ -2,10 +2,13 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/ui/MediaSetup.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/ui/ColorAnimation.h"
 #include "framework/ui/FixCountScollPro.h"
 #include "framework/ui/FixCountScorll.h"
+#include "framework/ui/DragEventListener.h"
 #include "framework/ui/GapHintUI.h"
+#include "framework/ui/GustureCapture.h"
 #include "framework/ui/IconValueCtrl.h"
 #include "framework/ui/LerpNumber.h"
 #include "framework/ui/LoadUICtrl.h"
@@ -13,6 +16,7 @@
 #include "framework/ui/MoveByPath.h"
 #include "framework/ui/RotationBack.h"
 #include "framework/ui/ScaleButton.h"
+#include "framework/ui/ScrollRectExtent.h"
 #include "framework/ui/TextPrint.h"
 #include "framework/ui/TipUIManagerCtrl.h"
 #include "framework/ui/UIAnimation.h"
@@ -31,6 +35,9 @@ void RegisterUIKit() {
     ComponentRegistry::Register<ColorAnimation>("ColorAnimation");
     ComponentRegistry::Register<ScaleButton>("ScaleButton");
     ComponentRegistry::Register<TextPrint>("TextPrint");
+    ComponentRegistry::Register<ScrollRectExtent>("ScrollRectExtent");
+    ComponentRegistry::Register<GustureCapture>("GustureCapture");
+    ComponentRegistry::Register<DragEventListener>("DragEventListener");
     ComponentRegistry::Register<FixCountScorll>("FixCountScorll");
     ComponentRegistry::Register<FixCountScollPro>("FixCountScollPro");
     ComponentRegistry::Register<UIAnimation>("UIAnimation");
