@@ -16,6 +16,11 @@ if(BINGO_SANITIZE)
   endif()
 endif()
 
+# Fuzz builds instrument every library, so coverage guides the fuzzers through the code under test.
+if(BINGO_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 # bingo_layer(NAME DIR dir [EXCLUDE regex] DEPS targets...)
 function(bingo_layer name)
   cmake_parse_arguments(L "" "DIR;EXCLUDE" "DEPS" ${ARGN})
