@@ -6,9 +6,12 @@
 #include "framework/ui/ColorAnimation.h"
 #include "framework/ui/FixCountScollPro.h"
 #include "framework/ui/FixCountScorll.h"
+#include "framework/ui/CricleImage.h"
 #include "framework/ui/DragEventListener.h"
+#include "framework/ui/DrawChartLine.h"
 #include "framework/ui/GapHintUI.h"
 #include "framework/ui/GustureCapture.h"
+#include "framework/ui/HightLinghtMask.h"
 #include "framework/ui/IconValueCtrl.h"
 #include "framework/ui/LerpNumber.h"
 #include "framework/ui/LoadUICtrl.h"
@@ -17,7 +20,10 @@
 #include "framework/ui/RotationBack.h"
 #include "framework/ui/ScaleButton.h"
 #include "framework/ui/ScrollRectExtent.h"
+#include "framework/ui/SpriteAnimaiton.h"
 #include "framework/ui/TextPrint.h"
+#include "framework/ui/UpdatePrefab.h"
+#include "framework/ui/WaveAnimation.h"
 #include "framework/ui/TipUIManagerCtrl.h"
 #include "framework/ui/UIAnimation.h"
 
@@ -38,6 +44,12 @@ void RegisterUIKit() {
     ComponentRegistry::Register<ScrollRectExtent>("ScrollRectExtent");
     ComponentRegistry::Register<GustureCapture>("GustureCapture");
     ComponentRegistry::Register<DragEventListener>("DragEventListener");
+    ComponentRegistry::Register<SpriteAnimaiton>("SpriteAnimaiton");
+    ComponentRegistry::Register<WaveAnimation>("WaveAnimation");
+    ComponentRegistry::Register<UpdatePrefab>("UpdatePrefab");
+    ComponentRegistry::Register<CricleImage>("CricleImage");
+    ComponentRegistry::Register<HightLinghtMask>("HightLinghtMask");
+    ComponentRegistry::Register<DrawChartLine>("DrawChartLine");
     ComponentRegistry::Register<FixCountScorll>("FixCountScorll");
     ComponentRegistry::Register<FixCountScollPro>("FixCountScollPro");
     ComponentRegistry::Register<UIAnimation>("UIAnimation");
