@@ -134,3 +134,9 @@ void HttpFixture::Handle(const std::string& path, Request request, std::string& 
         reply = it->second;
     }
 }
+
+#if defined(__SANITIZE_THREAD__)
+// Debian ships cpp-httplib as an uninstrumented shared library: the sanitizer sees the server's worker threads
+// copy request bytes but not the synchronisation inside the library. Only the test server uses it.
+extern "C" const char* __tsan_default_suppressions() { return "called_from_lib:libcpp-httplib.so\n"; }
+#endif
