@@ -3,12 +3,14 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/ui/MediaSetup.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/ui/CloudCreateCtrl.h"
 #include "framework/ui/ColorAnimation.h"
 #include "framework/ui/FixCountScollPro.h"
 #include "framework/ui/FixCountScorll.h"
 #include "framework/ui/CricleImage.h"
 #include "framework/ui/DragEventListener.h"
 #include "framework/ui/DrawChartLine.h"
+#include "framework/ui/FlockCtrl.h"
 #include "framework/ui/GapHintUI.h"
 #include "framework/ui/GustureCapture.h"
 #include "framework/ui/HightLinghtMask.h"
@@ -50,6 +52,10 @@ void RegisterUIKit() {
     ComponentRegistry::Register<CricleImage>("CricleImage");
     ComponentRegistry::Register<HightLinghtMask>("HightLinghtMask");
     ComponentRegistry::Register<DrawChartLine>("DrawChartLine");
+    ComponentRegistry::Register<CloudCreateCtrl>("CloudCreateCtrl");
+    ComponentRegistry::Register<FlockItem>("FlockItem");
+    ComponentRegistry::Register<FlockCtrl>("FlockCtrl");
+    ComponentRegistry::Register<FishFlockCtrl>("FishFlockCtrl");
     ComponentRegistry::Register<FixCountScorll>("FixCountScorll");
     ComponentRegistry::Register<FixCountScollPro>("FixCountScollPro");
     ComponentRegistry::Register<UIAnimation>("UIAnimation");
