@@ -1,6 +1,7 @@
 #include "framework/ui/AttachDataExtention.h"
 
 #include "engine/core/GameObject.h"
+#include "framework/Util.h"
 
 bool AttachDataExtention::HasData(engine::GameObject* obj, std::string_view key) {
     if (!obj || key.empty()) return false;
@@ -14,6 +15,6 @@ void AttachDataExtention::RemoveData(engine::GameObject* obj, std::string_view k
 }
 
 void AttachDataExtention::WarnType(std::string_view key, const std::type_info& stored, const std::type_info& asked) {
-    engine::Console::Warning("AttachDataExtention: '" + std::string(key) + "' holds a " + stored.name() +
+    Util::LogWarning("AttachDataExtention: '" + std::string(key) + "' holds a " + stored.name() +
                              ", read as " + asked.name() + "; the default is used");
 }
