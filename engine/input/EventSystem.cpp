@@ -136,9 +136,10 @@ void ProcessPointer(PointerEventData& data, Vector2 position, bool pressed, bool
     data.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
     GameObject* current = data.pointerCurrentRaycast.gameObject;
 
+    // The mouse is over what it presses before the press arrives (a tap jumps there and presses in one frame).
+    if (!isTouch) HandleEnterExit(data, current);
     if (pressed) Press(data, current, isTouch);
     if (released) Release(data, current, isTouch);
-    if (!isTouch) HandleEnterExit(data, current);
     if (held && !released) Drag(data);
     if (scroll != Vector2::Zero())
         EventSystem::ExecuteHierarchy<IScrollHandler>(current, [&](IScrollHandler& h) { h.OnScroll(data); });

@@ -11,7 +11,7 @@
 
 namespace engine {
 
-UiFixture::UiFixture() {
+void UiFixture::PrepareMedia() {
     RegisterMedia();
     Screen::SetSize(1280, 720);
 }

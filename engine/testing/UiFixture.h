@@ -20,7 +20,9 @@ class RenderTarget;
 
 class UiFixture : public Fixture {
 protected:
-    UiFixture();
+    // Inline, so Fixture's constructor sees the test's BINGO_ASSETS_DIR (this library is built without it).
+    UiFixture() { PrepareMedia(); }
+    static void PrepareMedia();  // RegisterMedia and a 1280x720 screen
 
     // Taps the middle of the object found by GameObject::Find; false (and a warning) when there is none on screen.
     bool Tap(std::string_view path);

@@ -147,5 +147,47 @@ TEST_F(RaycastTest, ADragOnAButtonInAListScrollsTheListAndCancelsTheClick) {
     EXPECT_NEAR(contentRect.anchoredPosition().y, 0, 0.5f);
 }
 
+// Records every pointer callback it gets, by name; knows no game.
+class PointerProbe : public Component,
+                     public IPointerEnterHandler,
+                     public IPointerExitHandler,
+                     public IPointerDownHandler,
+                     public IPointerUpHandler,
+                     public IPointerClickHandler,
+                     public IBeginDragHandler,
+                     public IDragHandler,
+                     public IEndDragHandler {
+public:
+    std::vector<std::string> log;
+    void OnPointerEnter(PointerEventData&) override { Add("enter"); }
+    void OnPointerExit(PointerEventData&) override { Add("exit"); }
+    void OnPointerDown(PointerEventData&) override { Add("down"); }
+    void OnPointerUp(PointerEventData&) override { Add("up"); }
+    void OnPointerClick(PointerEventData&) override { Add("click"); }
+    void OnBeginDrag(PointerEventData&) override { Add("begin-drag"); }
+    void OnDrag(PointerEventData&) override { Add("drag"); }
+    void OnEndDrag(PointerEventData&) override { Add("end-drag"); }
+
+private:
+    void Add(const char* what) {
+        if (log.empty() || log.back() != what || std::string(what) != "drag") log.push_back(what);
+    }
+};
+
+TEST_F(RaycastTest, PointerCallbacksComeInThePlayersOrderAndReachTheHandlerAboveTheHit) {
+    Canvas& canvas = CreateCanvas();
+    GameObject& card = Box("Card", canvas.gameObject(), {0, 0});
+    Box("Face", card, {0, 0}, {100, 100});  // hit first; has no handlers, so events go up to Card
+    auto& probe = card.AddComponent<PointerProbe>();
+    Step(1);
+
+    ASSERT_TRUE(Tap("Canvas/Card/Face"));
+    EXPECT_EQ(probe.log, (std::vector<std::string>{"enter", "down", "up", "click"}));
+
+    probe.log.clear();
+    Drag(Centre, Centre + Vector2(300, 0), 6);  // leaves the card while dragging
+    EXPECT_EQ(probe.log, (std::vector<std::string>{"down", "begin-drag", "drag", "exit", "drag", "up", "end-drag"}));
+}
+
 }  // namespace
 }  // namespace engine

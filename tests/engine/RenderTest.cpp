@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Sprite.h"
@@ -210,6 +212,27 @@ TEST_F(RenderTest, AScreenshotIsAPngOfTheFrame) {
     EXPECT_EQ(texture->Height(), 720);
     EXPECT_EQ(texture->StraightPixel(100, 720 - 100), 0xFFFF0000u);
     EXPECT_EQ(texture->StraightPixel(300, 300), Opaque);
+}
+
+TEST_F(RenderTest, CamerasMapWorldToScreenAndLineRenderersDrawThere) {
+    auto& camera = GameObject::Create("Camera").AddComponent<Camera>();
+    camera.orthographicSize = 3.6f;  // 100 pixels a unit on a 720-pixel screen
+    camera.transform().localPosition = {2, 1, -10};
+    EXPECT_EQ(camera.WorldToScreenPoint({2, 1, 0}).ToVector2(), Vector2(640, 360));
+    EXPECT_EQ(camera.WorldToScreenPoint({3, 0, 0}).ToVector2(), Vector2(740, 260));
+    Vector3 back = camera.ScreenToWorldPoint({740, 260, 0});
+    EXPECT_NEAR(back.x, 3, 1e-5f);
+    EXPECT_NEAR(back.y, 0, 1e-5f);
+
+    auto& line = GameObject::Create("Line").AddComponent<LineRenderer>();
+    line.positions = {{2, 1, 0}, {4, 1, 0}};  // a horizontal line from the screen centre, 200 pixels right
+    line.width = 4;
+    line.startColor = line.endColor = Color::Green();
+    camera.backgroundColor = Color::Black();
+    auto frame = Render();
+    EXPECT_PIXEL(*frame, 700, 360, 0xFF00FF00u);
+    EXPECT_PIXEL(*frame, 900, 360, Opaque);
+    EXPECT_PIXEL(*frame, 700, 370, Opaque);
 }
 
 TEST(TextLayout, LinesBreakAtNewlinesAndWrapAtSpacesOrInsideLongWords) {

@@ -226,5 +226,29 @@ TEST_F(UiTest, TemplatesBuildWidgetsWithRectsAndReferences) {
     EXPECT_EQ(button->targetGraphic.Get(), GameObject::Find("Menu/Panel/Ok")->GetComponent<Image>());
 }
 
+// Records what Input says in each Update; knows no game.
+class InputProbe : public Component {
+public:
+    std::vector<std::string> log;
+    void Update() override {
+        std::string frame;
+        if (Input::GetKeyDown(BackKey)) frame += "back-down ";
+        if (Input::GetKey(BackKey)) frame += "back-held ";
+        if (Input::GetKeyUp(BackKey)) frame += "back-up ";
+        if (Input::touchCount() > 0) frame += "touch:" + std::string(EnumValuesOf<TouchPhase>()[static_cast<std::size_t>(Input::GetTouch(0).phase)].name) + " ";
+        if (!frame.empty()) log.push_back(frame);
+    }
+};
+
+TEST_F(UiTest, InjectedKeysAndTapsReachInputFrameByFrameAndTheMouseCountsAsATouch) {
+    auto& probe = GameObject::Create("Probe").AddComponent<InputProbe>();
+    Step(1);
+    PressKey(KeyCode::Escape);  // the phone's back key
+    TapPoint({10, 10});
+    EXPECT_EQ(probe.log, (std::vector<std::string>{"back-down back-held ", "back-up ", "touch:Began ", "touch:Ended "}));
+    Step(1);
+    EXPECT_EQ(Input::touchCount(), 0);
+}
+
 }  // namespace
 }  // namespace engine
