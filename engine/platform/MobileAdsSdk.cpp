@@ -2,6 +2,29 @@
 
 namespace engine::ads {
 
+namespace {
+
+// One load: after the network's delay, loaded (setting the flag) or failed with "No fill"; dropped once the
+// token's owner is gone.
+void ScheduleLoad(bool& loaded, AdEvent<>& onLoaded, AdEvent<const std::string&>& onFailed,
+                  const std::shared_ptr<int>& token) {
+    TestAdNetwork::CountLoad();
+    bool fill = TestAdNetwork::Settings().fill;
+    TestAdNetwork::After(
+        TestAdNetwork::Settings().loadDelaySeconds,
+        [&loaded, &onLoaded, &onFailed, fill] {
+            if (fill) {
+                loaded = true;
+                onLoaded.Raise();
+            } else {
+                onFailed.Raise("No fill");
+            }
+        },
+        token);
+}
+
+}  // namespace
+
 void MobileAds::Initialize(std::function<void()> onInitialized) {
     TestAdNetwork::After(TestAdNetwork::Settings().initDelaySeconds, [done = std::move(onInitialized)] {
         if (done) done();
@@ -13,19 +36,7 @@ InterstitialAd::InterstitialAd(std::string unitId) : unitId(std::move(unitId)) {
 InterstitialAd::~InterstitialAd() = default;
 
 void InterstitialAd::LoadAd(const AdRequest&) {
-    TestAdNetwork::CountLoad();
-    bool fill = TestAdNetwork::Settings().fill;
-    TestAdNetwork::After(
-        TestAdNetwork::Settings().loadDelaySeconds,
-        [this, fill] {
-            if (fill) {
-                loaded = true;
-                OnAdLoaded.Raise();
-            } else {
-                OnAdFailedToLoad.Raise("No fill");
-            }
-        },
-        alive);
+    ScheduleLoad(loaded, OnAdLoaded, OnAdFailedToLoad, alive);
 }
 
 void InterstitialAd::Show() {
@@ -49,19 +60,7 @@ RewardBasedVideoAd& RewardBasedVideoAd::Instance() {
 }
 
 void RewardBasedVideoAd::LoadAd(const AdRequest&, const std::string&) {
-    TestAdNetwork::CountLoad();
-    bool fill = TestAdNetwork::Settings().fill;
-    TestAdNetwork::After(
-        TestAdNetwork::Settings().loadDelaySeconds,
-        [this, fill] {
-            if (fill) {
-                loaded = true;
-                OnAdLoaded.Raise();
-            } else {
-                OnAdFailedToLoad.Raise("No fill");
-            }
-        },
-        generation);
+    ScheduleLoad(loaded, OnAdLoaded, OnAdFailedToLoad, generation);
 }
 
 void RewardBasedVideoAd::Show() {

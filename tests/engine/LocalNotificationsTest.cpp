@@ -1,7 +1,6 @@
 #include "engine/platform/LocalNotifications.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,31 +10,18 @@
 #include "engine/core/Clock.h"
 #include "engine/core/MainThread.h"
 #include "engine/platform/NativeBridge.h"
+#include "engine/testing/Fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class LocalNotificationsTest : public testing::Test {
+class LocalNotificationsTest : public engine::Fixture {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("notes-" + std::to_string(::getpid()) + "-" +
-                                           testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        savedDataPath = engine::Application::persistentDataPath;
-        engine::Application::persistentDataPath = dir.string();
-        engine::Clock::Set(clock);
-        engine::MainThread::SetMainThreadToCurrent();
-        engine::MainThread::Clear();
-        engine::LocalNotifications::Reload();
-    }
-    void TearDown() override {
-        engine::Clock::Reset();
+    LocalNotificationsTest() { engine::LocalNotifications::Reload(); }
+    ~LocalNotificationsTest() override {
         engine::NativeBridge::Reset();
-        engine::Application::persistentDataPath = savedDataPath;
         engine::LocalNotifications::Reload();
-        fs::remove_all(dir);
     }
     static engine::LocalNotification Note(const std::string& title) {
         engine::LocalNotification n;
@@ -43,10 +29,6 @@ protected:
         n.text = "text";
         return n;
     }
-
-    fs::path dir;
-    std::string savedDataPath;
-    std::shared_ptr<engine::FakeClock> clock = std::make_shared<engine::FakeClock>();
 };
 
 }  // namespace

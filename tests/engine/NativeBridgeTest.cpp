@@ -1,7 +1,6 @@
 #include "engine/platform/NativeBridge.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,33 +11,22 @@
 #include "engine/core/Console.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Object.h"
+#include "engine/testing/Fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class NativeBridgeTest : public testing::Test {
+class NativeBridgeTest : public engine::Fixture {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("bridge-" + std::to_string(::getpid()) + "-" +
-                                           testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        savedDataPath = engine::Application::persistentDataPath;
-        engine::Application::persistentDataPath = dir.string();
-        engine::MainThread::SetMainThreadToCurrent();
-        engine::MainThread::Clear();
+    NativeBridgeTest() {
         engine::NativeBridge::Reset();
         engine::NativeBridge::SetAnswerReceiver([this](const std::string& json) {
             answers.push_back(nlohmann::json::parse(json));
             onMainThread = onMainThread && engine::MainThread::IsMainThread();
         });
     }
-    void TearDown() override {
-        engine::NativeBridge::Reset();
-        engine::Application::persistentDataPath = savedDataPath;
-        fs::remove_all(dir);
-    }
+    ~NativeBridgeTest() override { engine::NativeBridge::Reset(); }
     void WritePhoto(const std::string& name, const std::string& bytes) {
         fs::create_directories(engine::NativeBridge::PhotoFolder());
         std::ofstream(fs::path(engine::NativeBridge::PhotoFolder()) / name, std::ios::binary) << bytes;
@@ -50,8 +38,6 @@ protected:
         return s.str();
     }
 
-    fs::path dir;
-    std::string savedDataPath;
     std::vector<nlohmann::json> answers;
     bool onMainThread = true;
 };
@@ -62,7 +48,7 @@ TEST_F(NativeBridgeTest, TakePhotoCopiesThePickedImageAndAnswersInALaterFrame) {
     WritePhoto("b.png", "second");
     WritePhoto("a.jpg", "first");
     WritePhoto("notes.txt", "not a picture");
-    auto target = (dir / "GameTemp" / "temp.jpg").string();
+    auto target = (dataDir / "GameTemp" / "temp.jpg").string();
     engine::NativeBridge::TakePhoto(2, target);
     EXPECT_TRUE(answers.empty());  // answers arrive through the main-thread queue
     engine::MainThread::RunPosted();
@@ -73,7 +59,7 @@ TEST_F(NativeBridgeTest, TakePhotoCopiesThePickedImageAndAnswersInALaterFrame) {
 }
 
 TEST_F(NativeBridgeTest, APickThatFindsNothingOrIsCancelledAnswersCodeZero) {
-    auto target = (dir / "temp.jpg").string();
+    auto target = (dataDir / "temp.jpg").string();
     engine::NativeBridge::TakePhoto(2, target);  // no photo folder at all
     WritePhoto("a.jpg", "x");
     engine::NativeBridge::SetPhotoPicker([](const std::vector<std::string>&) { return std::nullopt; });
@@ -141,7 +127,7 @@ TEST_F(NativeBridgeTest, DeviceAddressIsUpperCaseHexOrEmpty) {
 
 TEST_F(NativeBridgeTest, QuitAsksTheFrameLoopToStop) {
     engine::Application::Reset();
-    engine::Application::persistentDataPath = dir.string();
+    engine::Application::persistentDataPath = dataDir.string();
     engine::NativeBridge::QuitGame();
     EXPECT_TRUE(engine::Application::IsQuitRequested());
     engine::Application::Reset();
