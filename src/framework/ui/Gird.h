@@ -16,6 +16,8 @@ public:
     engine::Vector3 GetPosByIndex(int index) const;
     engine::Vector3 GetPos(int ho, int ve) const;  // the zero vector outside the grid
     int Count() const { return m_GirdCount; }
+    float Width() const { return m_GirdWidth; }
+    float Height() const { return m_GirdHeight; }
 
 private:
     float m_GirdWidth;
