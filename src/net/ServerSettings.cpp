@@ -2,9 +2,7 @@
 
 #include <charconv>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/core/Application.h"
 #include "framework/AppConst.h"
@@ -30,11 +28,9 @@ bool IsHost(std::string_view host) {
 
 void ReadFile(const std::string& dataFolder, ServerSettings& out) {
     auto path = std::filesystem::path(dataFolder) / ServerSettings::FileName;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return;
-    std::stringstream text;
-    text << in.rdbuf();
-    auto doc = nlohmann::json::parse(text.str(), nullptr, false);
+    auto text = Util::GetFileText(path.string());
+    if (!text) return;
+    auto doc = nlohmann::json::parse(*text, nullptr, false);
     if (!doc.is_object()) {
         Util::LogWarning("ServerSettings: " + path.string() + " is not a JSON object; ignored");
         return;
