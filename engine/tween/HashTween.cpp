@@ -23,24 +23,9 @@ public:
         if (auto* i = std::get_if<int>(v)) return static_cast<float>(*i);
         return Wrong(key, "a number"), std::nullopt;
     }
-    std::optional<bool> Flag(const std::string& key) {
-        auto* v = Find(key);
-        if (!v) return std::nullopt;
-        if (auto* b = std::get_if<bool>(v)) return *b;
-        return Wrong(key, "true or false"), std::nullopt;
-    }
-    std::optional<std::string> Text(const std::string& key) {
-        auto* v = Find(key);
-        if (!v) return std::nullopt;
-        if (auto* s = std::get_if<std::string>(v)) return *s;
-        return Wrong(key, "a text"), std::nullopt;
-    }
-    std::optional<Vector3> Vector(const std::string& key) {
-        auto* v = Find(key);
-        if (!v) return std::nullopt;
-        if (auto* vec = std::get_if<Vector3>(v)) return *vec;
-        return Wrong(key, "a vector"), std::nullopt;
-    }
+    std::optional<bool> Flag(const std::string& key) { return Get<bool>(key, "true or false"); }
+    std::optional<std::string> Text(const std::string& key) { return Get<std::string>(key, "a text"); }
+    std::optional<Vector3> Vector(const std::string& key) { return Get<Vector3>(key, "a vector"); }
     const TweenArgument* Raw(const std::string& key) { return Find(key); }
 
     // One warning for each argument nobody asked for.
@@ -56,6 +41,14 @@ public:
     }
 
 private:
+    template <class T>
+    std::optional<T> Get(const std::string& key, const char* expected) {
+        auto* v = Find(key);
+        if (!v) return std::nullopt;
+        if (auto* value = std::get_if<T>(v)) return *value;
+        Wrong(key, expected);
+        return std::nullopt;
+    }
     const TweenArgument* Find(const std::string& key) {
         used.insert(key);
         auto it = args.Values().find(key);

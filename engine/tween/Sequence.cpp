@@ -42,31 +42,10 @@ bool SequenceCore::Adopt(const std::shared_ptr<TweenCore>& child) {
 }
 
 void SequenceCore::Goto(double seconds) {
-    if (killed) return;
-    if (IsTargetDead()) {
-        killed = true;
-        return;
-    }
-    position = seconds;
-    if (seconds < delay && !started) return;
-    if (!started) {
-        started = true;
-        if (!Fire(onStart)) return;
-    }
-    double t = std::max(0.0, seconds - delay);
-    bool endless = loops < 0;
-    bool atEnd = false;
-    int loopIndex = 0;
-    double local = length;
-    if (length <= Epsilon) {
-        atEnd = !endless;
-    } else if (!endless && t >= length * loops - Epsilon) {
-        atEnd = true;
-        loopIndex = loops - 1;
-    } else {
-        loopIndex = static_cast<int>(std::min(std::floor((t + Epsilon) / length), 1e9));
-        local = std::max(0.0, t - loopIndex * length);
-    }
+    if (!Enter(seconds)) return;
+    Place at = Locate(std::max(0.0, seconds - delay));
+    int loopIndex = at.loopIndex;
+    double local = at.atEnd ? length : at.local;
 
     if (loopIndex > currentLoop) {
         if (currentLoop >= 0) {
@@ -90,16 +69,7 @@ void SequenceCore::Goto(double seconds) {
     currentLoop = loopIndex;
     currentLocal = local;
     if (!Fire(onUpdate)) return;
-
-    if (!atEnd) {
-        completed = false;
-        return;
-    }
-    if (completed) return;
-    completed = true;
-    loopsDone = loops;
-    if (!Fire(onStepComplete)) return;
-    Fire(onComplete);
+    Finish(at.atEnd);
 }
 
 void SequenceCore::RenderLoop(int loopIndex, double from, double to) {

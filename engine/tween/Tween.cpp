@@ -38,50 +38,32 @@ bool TweenCore::Fire(const std::function<void()>& callback) {
     return !killed && !IsTargetDead();
 }
 
-void TweenCore::Goto(double seconds) {
-    if (killed) return;
+bool TweenCore::Enter(double seconds) {
+    if (killed) return false;
     if (IsTargetDead()) {
         killed = true;
-        return;
+        return false;
     }
     position = seconds;
-    if (seconds < delay && !started) return;
+    if (seconds < delay && !started) return false;
     if (!started) {
         started = true;
         Capture();
-        if (!Fire(onStart)) return;
+        if (!Fire(onStart)) return false;
     }
-    double t = std::max(0.0, seconds - delay);
+    return true;
+}
+
+TweenCore::Place TweenCore::Locate(double t) const {
     double loopLength = LoopDuration();
     bool endless = loops < 0;
-    bool atEnd = false;
-    int loopIndex = 0;
-    double fraction = 1;
-    if (loopLength <= Epsilon) {
-        atEnd = !endless;
-        loopIndex = endless ? 0 : loops - 1;
-    } else if (!endless && t >= loopLength * loops - Epsilon) {
-        atEnd = true;
-        loopIndex = loops - 1;
-    } else {
-        double loopsIn = std::floor((t + Epsilon) / loopLength);
-        loopIndex = static_cast<int>(std::min(loopsIn, 1e9));
-        fraction = std::max(0.0, t - loopIndex * loopLength) / loopLength;
-    }
+    if (loopLength <= Epsilon) return {!endless, endless ? 0 : loops - 1, loopLength};
+    if (!endless && t >= loopLength * loops - Epsilon) return {true, loops - 1, loopLength};
+    auto loopIndex = static_cast<int>(std::min(std::floor((t + Epsilon) / loopLength), 1e9));
+    return {false, loopIndex, std::max(0.0, t - loopIndex * loopLength)};
+}
 
-    int finishedLoops = atEnd ? loops : loopIndex;
-    if (finishedLoops < loopsDone) loopsDone = finishedLoops;  // sought backwards
-    while (loopsDone < finishedLoops - (atEnd ? 1 : 0)) {
-        ++loopsDone;
-        if (!Fire(onStepComplete)) return;
-    }
-
-    auto f = static_cast<float>(fraction);
-    if (loopType == LoopType::Yoyo && loopIndex % 2 == 1) f = 1.0f - f;
-    float eased = Evaluate(ease, f);
-    Apply(loopType == LoopType::Incremental ? static_cast<float>(loopIndex) + eased : eased);
-    if (!Fire(onUpdate)) return;
-
+void TweenCore::Finish(bool atEnd) {
     if (!atEnd) {
         completed = false;
         return;
@@ -91,6 +73,27 @@ void TweenCore::Goto(double seconds) {
     loopsDone = loops;
     if (!Fire(onStepComplete)) return;
     Fire(onComplete);
+}
+
+void TweenCore::Goto(double seconds) {
+    if (!Enter(seconds)) return;
+    Place at = Locate(std::max(0.0, seconds - delay));
+    double loopLength = LoopDuration();
+    double fraction = at.atEnd || loopLength <= Epsilon ? 1.0 : at.local / loopLength;
+
+    int finishedLoops = at.atEnd ? loops : at.loopIndex;
+    if (finishedLoops < loopsDone) loopsDone = finishedLoops;  // sought backwards
+    while (loopsDone < finishedLoops - (at.atEnd ? 1 : 0)) {
+        ++loopsDone;
+        if (!Fire(onStepComplete)) return;
+    }
+
+    auto f = static_cast<float>(fraction);
+    if (loopType == LoopType::Yoyo && at.loopIndex % 2 == 1) f = 1.0f - f;
+    float eased = Evaluate(ease, f);
+    Apply(loopType == LoopType::Incremental ? static_cast<float>(at.loopIndex) + eased : eased);
+    if (!Fire(onUpdate)) return;
+    Finish(at.atEnd);
 }
 
 void TweenCore::Kill(bool complete) {

@@ -70,6 +70,20 @@ public:
     void Kill(bool complete);
 
 protected:
+    // Where a time after the delay falls: the loop, the time into it, and whether it is the end.
+    struct Place {
+        bool atEnd = false;
+        int loopIndex = 0;
+        double local = 0;
+    };
+
+    // The common start of Goto: false when there is nothing to do (killed, target dead, still in the first
+    // delay); reads the start values and runs onStart on the first step past the delay.
+    bool Enter(double seconds);
+    Place Locate(double afterDelay) const;
+    // The common end of Goto: completion (once) when at the end.
+    void Finish(bool atEnd);
+
     virtual double LoopDuration() const { return duration; }
     virtual void Capture() {}                   // read start values (first step after the delay)
     virtual void Apply(float /*progress*/) {}   // progress: eased fraction, plus completed loops for Incremental

@@ -121,31 +121,25 @@ Tween Shake(Transform& t, ShakeKind kind, float duration, Vector3 strength, int 
     return StartTween(core);
 }
 
+// One world axis (0 x, 1 y), the others left where they are at each step.
+Tween MoveAxisTo(Transform& t, int axis, float value, float d) {
+    return OnTransform<float>(
+        t, [&t, axis] { return axis == 0 ? t.position().x : t.position().y; },
+        [&t, axis](float v) {
+            Vector3 p = t.position();
+            (axis == 0 ? p.x : p.y) = v;
+            t.SetPosition(p);
+        },
+        value, d);
+}
+
 }  // namespace
 
 Tween MoveTo(Transform& t, Vector3 to, float d) {
     return OnTransform<Vector3>(t, [&t] { return t.position(); }, [&t](Vector3 v) { t.SetPosition(v); }, to, d);
 }
-Tween MoveXTo(Transform& t, float x, float d) {
-    return OnTransform<float>(
-        t, [&t] { return t.position().x; },
-        [&t](float v) {
-            Vector3 p = t.position();
-            p.x = v;
-            t.SetPosition(p);
-        },
-        x, d);
-}
-Tween MoveYTo(Transform& t, float y, float d) {
-    return OnTransform<float>(
-        t, [&t] { return t.position().y; },
-        [&t](float v) {
-            Vector3 p = t.position();
-            p.y = v;
-            t.SetPosition(p);
-        },
-        y, d);
-}
+Tween MoveXTo(Transform& t, float x, float d) { return MoveAxisTo(t, 0, x, d); }
+Tween MoveYTo(Transform& t, float y, float d) { return MoveAxisTo(t, 1, y, d); }
 Tween LocalMoveTo(Transform& t, Vector3 to, float d) {
     return OnTransform<Vector3>(t, [&t] { return t.localPosition; }, [&t](Vector3 v) { t.localPosition = v; }, to, d);
 }

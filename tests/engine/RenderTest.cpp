@@ -20,6 +20,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -147,6 +148,20 @@ TEST_F(RenderTest, SlicedImagesKeepTheirBordersAsTheyStretch) {
     EXPECT_PIXEL(*frame, left + 6, 360, 0xFF0000FFu);   // past it: the middle
     EXPECT_PIXEL(*frame, 640, 360 - 48, 0xFFFFFFFFu);   // top border, 4 pixels
     EXPECT_PIXEL(*frame, 640, 360 - 44, 0xFF0000FFu);
+}
+
+TEST_F(RenderTest, ARawImageShowsItsUvPartOfATexture) {
+    std::uint32_t halves[4] = {0xFFFF0000u, 0xFF0000FFu, 0xFFFF0000u, 0xFF0000FFu};  // left red, right blue
+    GameObject& o = CreateRect("Photo", canvas.gameObject(), {0, 0}, {100, 100});
+    auto& raw = o.AddComponent<RawImage>();
+    raw.texture = Texture::FromPixels(2, 2, halves);
+    raw.uvRect = Rect(0.5f, 0, 0.5f, 1);  // the right half only
+    Step(1);
+    auto frame = Frame();
+    EXPECT_PIXEL(*frame, 600, 360, 0xFF0000FFu);
+    EXPECT_PIXEL(*frame, 680, 360, 0xFF0000FFu);
+    raw.SetNativeSize();
+    EXPECT_EQ(o.GetComponent<RectTransform>()->rect().size(), Vector2(1, 2));
 }
 
 TEST_F(RenderTest, MasksClipTheirChildren) {
