@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "engine/core/Prefs.h"
 #include "framework/AppConst.h"
@@ -120,7 +121,8 @@ void PlayerDataMannager::ChangeToolsCount(BingoNodeType type, std::int32_t count
         const std::int32_t stock = GetToolsCount(group[i]);
         if (stock == -1) continue;
         const std::int64_t next = static_cast<std::int64_t>(stock) + (*shares)[i];
-        tools[std::string(ToolsTypeToKey(group[i]))] = static_cast<std::int32_t>(std::max<std::int64_t>(0, next));
+        tools[std::string(ToolsTypeToKey(group[i]))] =
+            static_cast<std::int32_t>(std::clamp<std::int64_t>(next, 0, std::numeric_limits<std::int32_t>::max()));
     }
     if (isSave) PlayerGameToolsData(HashJsonExtensions::ToJson(tools));
 }
