@@ -14,7 +14,9 @@ struct MyUdpClient::Socket {
 };
 
 MyUdpClient::MyUdpClient() = default;
-MyUdpClient::~MyUdpClient() { Release(); }
+MyUdpClient::~MyUdpClient() {
+    Release();
+}
 
 bool MyUdpClient::Init(const std::string& serverAddress, int serverPort, int localPort) {
     Release();
@@ -31,7 +33,8 @@ bool MyUdpClient::Init(const std::string& serverAddress, int serverPort, int loc
     if (!ec) s->socket.bind(udp::endpoint(s->server.protocol(), static_cast<std::uint16_t>(localPort)), ec);
     if (!ec) s->socket.non_blocking(true, ec);
     if (ec) {
-        Util::LogWarning("MyUdpClient.Init: cannot use local port " + std::to_string(localPort) + ": " + ec.message());
+        Util::LogWarning("MyUdpClient.Init: cannot use local port " + std::to_string(localPort) + ": " +
+                         ec.message());
         return false;
     }
     udpClient = std::move(s);
@@ -58,7 +61,8 @@ void MyUdpClient::ReadThread(std::stop_token stop) {
                 std::lock_guard guard(receveMessageQueLock);
                 receveMessageQue.push_back(
                     RecevePkg{from.address().to_string() + ":" + std::to_string(from.port()),
-                              std::vector<std::uint8_t>(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(n))});
+                              std::vector<std::uint8_t>(buffer.begin(),
+                                                        buffer.begin() + static_cast<std::ptrdiff_t>(n))});
             } else if (ec && ec != asio::error::would_block) {
                 Util::LogException("MyUdpClient receive: " + ec.message());
             }
@@ -96,8 +100,8 @@ void MyUdpClient::HandleMessage(const RecevePkg& pkg) {
     if (pkg.data.empty()) return;
     ByteBuffer buffer(pkg.data);
     int id = buffer.ReadShort();
-    Util::LogWarning("recve message message <<<<----- [id:" + std::to_string(id) + "] [length:" +
-                     std::to_string(pkg.data.size()) + "]");
+    Util::LogWarning("recve message message <<<<----- [id:" + std::to_string(id) +
+                     "] [length:" + std::to_string(pkg.data.size()) + "]");
     auto handlers = onReceveData;
     for (auto& handler : handlers) handler(id, buffer);
 }

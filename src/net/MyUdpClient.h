@@ -1,7 +1,7 @@
 #pragma once
-// A connectionless channel to one server: a UDP socket bound to a local port, a background receive thread that
-// takes in at most one datagram per 100 ms from that server, and a queue the owner empties on the main thread
-// (Update). Built, never started by the game.
+// A connectionless channel to one server: a UDP socket bound to a local port, a background receive thread
+// that takes in at most one datagram per 100 ms from that server, and a queue the owner empties on the main
+// thread (Update). Built, never started by the game.
 
 #include <cstdint>
 #include <deque>

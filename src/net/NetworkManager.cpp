@@ -311,7 +311,6 @@ void NetworkManager::DeliverMessagae(int, const std::vector<std::uint8_t>& bytes
     auto msg = msgPacker().UnPack(bytes, &error);
     if (!msg) {
         NetLog::Warning("NetworkManager: dropped a message that does not unpack: " + error);
-        std::lock_guard guard(lockobj());
         nowDeliver = deliverPerfarme;  // the events behind it wait for the next frame
         return;
     }

@@ -14,9 +14,13 @@ bool UdpNetWorkManager::Init(const std::string& serverAddress, int serverPort, i
     return true;
 }
 
-void UdpNetWorkManager::AddStringEvent(int id, TextHandler callback) { stringMesageEvent.try_emplace(id, callback); }
+void UdpNetWorkManager::AddStringEvent(int id, TextHandler callback) {
+    stringMesageEvent.try_emplace(id, callback);
+}
 
-void UdpNetWorkManager::RemoveStringEvent(int id) { stringMesageEvent.erase(id); }
+void UdpNetWorkManager::RemoveStringEvent(int id) {
+    stringMesageEvent.erase(id);
+}
 
 void UdpNetWorkManager::SendMessage(int id, const std::string& text) {
     if (!client || !networkEnable) return;
@@ -24,8 +28,9 @@ void UdpNetWorkManager::SendMessage(int id, const std::string& text) {
     buffer.WriteShort(static_cast<std::uint16_t>(id));
     buffer.WriteByte(1);
     if (!buffer.WriteString(text)) return;
-    Util::LogWarning(" ----->>>>send data to server id:" + std::to_string(id) + " length:" +
-                     std::to_string(ClientServerLib::StringHelper::CodePoints(text).size()) + "  content:" + text);
+    Util::LogWarning(" ----->>>>send data to server id:" + std::to_string(id) +
+                     " length:" + std::to_string(ClientServerLib::StringHelper::CodePoints(text).size()) +
+                     "  content:" + text);
     client->SendMessage(&buffer);
 }
 

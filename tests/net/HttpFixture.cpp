@@ -39,7 +39,7 @@ HttpFixture::HttpFixture() : server(std::make_unique<httplib::Server>()) {
         res.set_content(reply, type);
     };
     for (const char* path :
-         {"/Player/Register", "/Player/SubmitFriendCode", "/Player/GetInvitReward", "/uploadpic"})
+         {"/Player/Register", "/Player/SubmitFriendCode", "/Player/GetInvitReward", "/uploadpic", "/channel"})
         server->Post(path, handler);
     server->Get(R"(/downloadpic/(.*))", handler);
     port = server->bind_to_any_port("127.0.0.1");
@@ -62,6 +62,11 @@ void HttpFixture::SetMode(Mode m) {
     std::lock_guard guard(lock);
     mode = m;
     release = false;
+}
+
+void HttpFixture::SetChannelReply(std::string bytes) {
+    std::lock_guard guard(lock);
+    channelReply = std::move(bytes);
 }
 
 void HttpFixture::Release() {
@@ -112,6 +117,9 @@ void HttpFixture::Handle(const std::string& path, Request request, std::string& 
     } else if (path == "/Player/GetInvitReward") {
         reply = request.decoded == "gid-1001" ? R"({"SC":1,"EC":0,"EM":null,"A":2})"
                                               : R"({"SC":0,"EC":0,"EM":null,"A":0})";
+    } else if (path == "/channel") {
+        type = "application/octet-stream";
+        reply = channelReply;
     } else if (path == "/uploadpic") {
         auto file = request.fields.find("file");
         auto ext = request.fields.find("extend");
@@ -136,7 +144,9 @@ void HttpFixture::Handle(const std::string& path, Request request, std::string& 
 }
 
 #if defined(__SANITIZE_THREAD__)
-// Debian ships cpp-httplib as an uninstrumented shared library: the sanitizer sees the server's worker threads
-// copy request bytes but not the synchronisation inside the library. Only the test server uses it.
-extern "C" const char* __tsan_default_suppressions() { return "called_from_lib:libcpp-httplib.so\n"; }
+// Debian ships cpp-httplib as an uninstrumented shared library: the sanitizer sees the server's worker
+// threads copy request bytes but not the synchronisation inside the library. Only the test server uses it.
+extern "C" const char* __tsan_default_suppressions() {
+    return "called_from_lib:libcpp-httplib.so\n";
+}
 #endif

@@ -33,7 +33,8 @@ public:
     ~HttpFixture();
     int Port() const { return port; }
     void SetMode(Mode mode);
-    void Release();  // lets held replies go
+    void Release();                           // lets held replies go
+    void SetChannelReply(std::string bytes);  // what "/channel" answers
     std::vector<Request> Requests() const;
     int Count(const std::string& path) const;
 
@@ -52,4 +53,5 @@ private:
     Mode mode = Mode::Normal;
     std::vector<Request> requests;
     std::map<std::string, std::string> pictures;
+    std::string channelReply;
 };

@@ -25,8 +25,9 @@ protected:
     }
     void SendToClient(const ByteBuffer& b) {
         auto bytes = b.ToBytes();
-        socket.send_to(asio::buffer(bytes), udp::endpoint(asio::ip::make_address("127.0.0.1"),
-                                                          static_cast<std::uint16_t>(Manager().Client()->LocalPort())));
+        socket.send_to(asio::buffer(bytes),
+                       udp::endpoint(asio::ip::make_address("127.0.0.1"),
+                                     static_cast<std::uint16_t>(Manager().Client()->LocalPort())));
     }
     bool StepUntil(const std::function<bool()>& pred) {
         auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -49,8 +50,10 @@ TEST_F(UdpNetWorkManagerTest, SendsTextAsIdKindAndStringAndDeliversTextToTheFirs
               (std::vector<std::uint8_t>{9, 0, 1, 5, 0, 'h', 'e', 'l', 'l', 'o'}));
 
     std::vector<std::string> first, second;
-    m.AddStringEvent(7, UdpNetWorkManager::TextHandler::Function([&](const std::string& t) { first.push_back(t); }));
-    m.AddStringEvent(7, UdpNetWorkManager::TextHandler::Function([&](const std::string& t) { second.push_back(t); }));
+    m.AddStringEvent(
+        7, UdpNetWorkManager::TextHandler::Function([&](const std::string& t) { first.push_back(t); }));
+    m.AddStringEvent(
+        7, UdpNetWorkManager::TextHandler::Function([&](const std::string& t) { second.push_back(t); }));
     ByteBuffer text;
     text.WriteShort(7);
     text.WriteByte(1);
@@ -69,7 +72,8 @@ TEST_F(UdpNetWorkManagerTest, SendsTextAsIdKindAndStringAndDeliversTextToTheFirs
 TEST_F(UdpNetWorkManagerTest, ShortDatagramsAreDroppedAndNothingIsSentWhileDisabled) {
     auto& m = Manager();
     std::vector<std::string> got;
-    m.AddStringEvent(1, UdpNetWorkManager::TextHandler::Function([&](const std::string& t) { got.push_back(t); }));
+    m.AddStringEvent(
+        1, UdpNetWorkManager::TextHandler::Function([&](const std::string& t) { got.push_back(t); }));
     ByteBuffer oneByte;
     oneByte.WriteByte(1);
     SendToClient(oneByte);

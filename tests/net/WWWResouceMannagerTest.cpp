@@ -6,7 +6,9 @@
 #include "NetTestSupport.h"
 #include "engine/render/Sprite.h"
 #include "framework/AppConst.h"
+#include "framework/ByteBuffer.h"
 #include "framework/HeadPicCode.h"
+#include "net/HttpNetWorkMananger.h"
 #include "net/Register_C2S.h"
 #include "net/WebRequstUrl.h"
 #include "player/PlayerData.h"
@@ -204,4 +206,45 @@ TEST_F(WWWResouceMannagerTest, SpritesAreMergedCachedAndFetchedAgainAfterRemoveC
     ASSERT_TRUE(StepUntil([&] { return sprites.size() == 5; }));
     EXPECT_EQ(sprites.back(), nullptr);
     EXPECT_FALSE(Www().IsCached(missing));
+}
+
+TEST_F(WWWResouceMannagerTest, TheFormChannelReadsBinaryRepliesAndFailsShortOnes) {
+    auto& channel = *HttpNetWorkMananger::instance();
+    channel.Init("http://127.0.0.1:" + std::to_string(http.Port()) + "/channel");
+    std::vector<std::string> calls;
+    auto record = [&](const char* who) {
+        return HttpNetWorkMananger::HttpResqustCallBack::Function(
+            [&calls, who](int id, int code, const std::string& d) {
+                calls.push_back(std::string(who) + ":" + std::to_string(id) + ":" + std::to_string(code) +
+                                ":" + d);
+            });
+    };
+    channel.AddStringEvent(12, record("listener"));
+    ByteBuffer reply;  // id 12, code 1, "ok" (2-byte count): 7 bytes
+    reply.WriteShort(12);
+    reply.WriteByte(1);
+    reply.WriteString("ok");
+    auto bytes = reply.ToBytes();
+    struct Case {
+        const char* name;
+        std::string body;
+        std::vector<std::string> calls;
+    };
+    for (const auto& [name, body, expected] :
+         {Case{"a full reply",
+               std::string(bytes.begin(), bytes.end()),
+               {"listener:12:1:ok", "request:12:1:ok"}},
+          Case{"four bytes",
+               std::string("\x0c\x00\x01\x00", 4),
+               {"listener:12:0:the respone body too less", "request:12:0:the respone body too less"}},
+          Case{"five bytes", std::string("\x0c\x00\x01\x00\x00", 5), {"listener:12:1:", "request:12:1:"}}}) {
+        SCOPED_TRACE(name);
+        calls.clear();
+        http.SetChannelReply(body);
+        channel.SendStringMessage(12, R"({"q":1})", record("request"));
+        ASSERT_TRUE(StepUntil([&] { return calls.size() == expected.size(); }));
+        EXPECT_EQ(calls, expected);
+    }
+    auto sent = http.Requests().back();
+    EXPECT_EQ(sent.body, "msgId=12&json=%7b%22q%22%3a1%7d");
 }
