@@ -11,7 +11,7 @@
 
 struct AppConst {
     // Index 0 the production server, 1 and 2 development servers; start-up picks the game and web host by it.
-    static inline std::array<std::string, 3> ServersIps{"game.bingo-party.example", "127.0.0.1", "127.0.0.1"};
+    static inline std::array<std::string, 3> ServersIps{"127.0.0.1", "127.0.0.1", "127.0.0.1"};
     static inline std::string ServerIp = ServersIps[1];  // game-server host of the socket connection
     static inline std::int32_t ServerPort = 5221;
     static inline std::string WebServerIp = ServersIps[1];  // web-server host of the player requests
@@ -32,8 +32,8 @@ struct AppConst {
     static inline std::int32_t GameFrameRate = 30;
 
     // The terms and privacy pages of the Google channel; other channels have none.
-    static inline std::string GoogleTermUrl = "https://bingo-party.example/terms.html";
-    static inline std::string GooglePolicyUrl = "https://bingo-party.example/privacy.html";
+    static inline std::string GoogleTermUrl = "https://bingo.example/terms.html";
+    static inline std::string GooglePolicyUrl = "https://bingo.example/privacy.html";
 
     // The page for the current channel, or the empty text.
     static std::string TermHttpUr();

@@ -25,8 +25,8 @@ TEST_F(UtilTest, NamesTheStorageFoldersUnderTheDataFolderPerProfile) {
     EXPECT_EQ(Util::CacheDir(), data + "bingo/GameCache/");
     EXPECT_EQ(Util::TempDir(), data + "bingo/GameTemp/");
     const std::string saved = AppConst::AppName;
-    AppConst::AppName = "Bingo Party";
-    EXPECT_EQ(Util::persistentDataPath(), data + "bingo party/");
+    AppConst::AppName = "Bingo Rooms";
+    EXPECT_EQ(Util::persistentDataPath(), data + "bingo rooms/");
     AppConst::AppName = saved;
 }
 
