@@ -100,6 +100,17 @@ TEST_F(GameDataHubTest, ToolChangesSpreadOverTiersAndNeverGoBelowZero) {
     EXPECT_EQ(PlayerDataMannager::GetToolsCount(BingoNodeType::Bingo), 0);
 }
 
+TEST_F(GameDataHubTest, ToolChangesPostNoMessageOfTheirOwn) {
+    auto& probe = Probe();
+    InFrame([] {
+        PlayerDataMannager::ChangeToolsCount(BingoNodeType::EpicPower, 6, true);
+        PlayerDataMannager::ChangeToolsCount(BingoNodeType::Xp, -1, true);
+    });
+    Step(3);
+    EXPECT_TRUE(probe.received.empty());
+    EXPECT_EQ(PlayerDataMannager::GetAllToolsCount(), 23);
+}
+
 TEST_F(GameDataHubTest, AnUnreadableStockIsKeptAsideAndTheFirstStockUsed) {
     engine::Prefs::SetString("PlayerGameToolsData", "[1,2,3]");
     EXPECT_EQ(PlayerDataMannager::GetToolsCount(BingoNodeType::Box), 2);

@@ -57,7 +57,9 @@ public:
                     InnerMsgHanderAttribute(std::vector<int>{ProjectMessage::PlayerCoinCountChange,
                                                              ProjectMessage::PlayerDiamonCountChange}));
         list.Public("OnState", &MessageProbe::OnState, InnerMsgHanderAttribute(ProjectMessage::OnGameMainStateChange));
+        list.Public("OnTools", &MessageProbe::OnTools, InnerMsgHanderAttribute(ProjectMessage::PlayerPowerDataChange));
     }
+    void OnTools(int id, const std::any&) { received.emplace_back(id, "tools"); }
     void OnBalance(int id, std::int64_t before) { received.emplace_back(id, std::to_string(before)); }
     void OnState(int id, GameState before) {
         received.emplace_back(id, std::to_string(static_cast<int>(before)) + " now " +
