@@ -216,6 +216,8 @@ public:
 private:
     static Hashtable& ToolsData();  // loads the stock when needed
     static void SaveBigJiangData();
+    // Sets one value of the current room's record and stores all records at once; nothing without a record.
+    static void SetCurrentRoomRecord(const char* key, Hashtable value);
 
     static inline GameState _gameSate = GameState::Init;
     static inline std::unique_ptr<Hashtable> s_ToolsData;

@@ -66,20 +66,10 @@ std::int32_t PlayerDataMannager::zizuzirComplishSpriteReward() {
     return room ? StoredText::ToInt(room->at("spritecomplishreward")) : 0;
 }
 
-std::optional<std::string> PlayerDataMannager::titlePath() {
-    const Hashtable* room = CurrentRoomData();
-    if (!room) return std::nullopt;
-    auto it = room->find("title");
-    if (it == room->end() || !it->is_string()) return std::nullopt;
-    return it->get<std::string>();
-}
+std::optional<std::string> PlayerDataMannager::titlePath() { return HashJsonExtensions::GetString(CurrentRoomData(), "title"); }
 
 std::optional<std::string> PlayerDataMannager::backGroundPath() {
-    const Hashtable* room = CurrentRoomData();
-    if (!room) return std::nullopt;
-    auto it = room->find("background");
-    if (it == room->end() || !it->is_string()) return std::nullopt;
-    return it->get<std::string>();
+    return HashJsonExtensions::GetString(CurrentRoomData(), "background");
 }
 
 std::int32_t PlayerDataMannager::NowLevelPuzzleType() {
@@ -139,18 +129,20 @@ Hashtable* PlayerDataMannager::GetBigJingData(std::int32_t room) {
     return it->is_object() ? &*it : nullptr;
 }
 
+void PlayerDataMannager::SetCurrentRoomRecord(const char* key, Hashtable value) {
+    Hashtable* record = GetBigJingData(PlayerGlobalData::gameNowPlayLevel);
+    if (!record) return;
+    (*record)[key] = std::move(value);
+    SaveBigJiangData();
+}
+
 void PlayerDataMannager::SaveBigJiangData() {
     if (s_GameBigJiangData) engine::Prefs::SetString(gameDataBigJiangDatakey, HashJsonExtensions::ToJson(*s_GameBigJiangData));
 }
 
 std::int64_t PlayerDataMannager::DaJiangNumber() { return GetDajiangNumber(PlayerGlobalData::gameNowPlayLevel); }
 
-void PlayerDataMannager::DaJiangNumber(std::int64_t value) {
-    Hashtable* record = GetBigJingData(PlayerGlobalData::gameNowPlayLevel);
-    if (!record) return;
-    (*record)["jackpot"] = value;
-    SaveBigJiangData();
-}
+void PlayerDataMannager::DaJiangNumber(std::int64_t value) { SetCurrentRoomRecord("jackpot", value); }
 
 std::int64_t PlayerDataMannager::GetDajiangNumber(std::int32_t room) {
     const Hashtable* record = GetBigJingData(room);
@@ -184,21 +176,11 @@ std::int32_t RecordInt(const char* key) {
 
 std::int32_t PlayerDataMannager::playerGameDiamonCount() { return RecordInt("diamoncount"); }
 
-void PlayerDataMannager::playerGameDiamonCount(std::int32_t value) {
-    Hashtable* record = GetBigJingData(PlayerGlobalData::gameNowPlayLevel);
-    if (!record) return;
-    (*record)["diamoncount"] = value;
-    SaveBigJiangData();
-}
+void PlayerDataMannager::playerGameDiamonCount(std::int32_t value) { SetCurrentRoomRecord("diamoncount", value); }
 
 std::int32_t PlayerDataMannager::PlayerGameCoinForDiamon() { return RecordInt("boundspool"); }
 
-void PlayerDataMannager::PlayerGameCoinForDiamon(std::int32_t value) {
-    Hashtable* record = GetBigJingData(PlayerGlobalData::gameNowPlayLevel);
-    if (!record) return;
-    (*record)["boundspool"] = value;
-    SaveBigJiangData();
-}
+void PlayerDataMannager::PlayerGameCoinForDiamon(std::int32_t value) { SetCurrentRoomRecord("boundspool", value); }
 
 std::int32_t PlayerDataMannager::PlayerStartGameCoinForDiamon() {
     const Hashtable* room = CurrentRoomData();
@@ -211,19 +193,10 @@ std::int32_t PlayerDataMannager::PlayerStartDajingNumber() {
 }
 
 std::optional<std::string> PlayerDataMannager::PlayerGetFirstGetGameDiamonTime() {
-    const Hashtable* record = GetBigJingData(PlayerGlobalData::gameNowPlayLevel);
-    if (!record) return std::nullopt;
-    auto it = record->find("firstgetdiamontime");
-    if (it == record->end() || !it->is_string()) return std::nullopt;
-    return it->get<std::string>();
+    return HashJsonExtensions::GetString(GetBigJingData(PlayerGlobalData::gameNowPlayLevel), "firstgetdiamontime");
 }
 
-void PlayerDataMannager::PlayerGetFirstGetGameDiamonTime(std::string_view ticks) {
-    Hashtable* record = GetBigJingData(PlayerGlobalData::gameNowPlayLevel);
-    if (!record) return;
-    (*record)["firstgetdiamontime"] = std::string(ticks);
-    SaveBigJiangData();
-}
+void PlayerDataMannager::PlayerGetFirstGetGameDiamonTime(std::string_view ticks) { SetCurrentRoomRecord("firstgetdiamontime", std::string(ticks)); }
 
 std::int32_t PlayerDataMannager::bigJiangAddPerSecode() { return ClientServerLib::RandomHelper::Random(10, 200); }
 
