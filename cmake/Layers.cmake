@@ -55,7 +55,12 @@ function(bingo_tests dir)
     BINGO_ASSETS_DIR="${BINGO_ASSETS_DIR}" BINGO_BINARY_DIR="${CMAKE_BINARY_DIR}")
   bingo_compile_options(${exe})
   add_dependencies(${exe} assets)
-  gtest_discover_tests(${exe} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${dir};${T_LABELS}")
+  # One label per test (a list would not survive discovery): "net-thread" is matched by -L net and -L thread.
+  set(label ${dir})
+  foreach(extra ${T_LABELS})
+    string(APPEND label "-${extra}")
+  endforeach()
+  gtest_discover_tests(${exe} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${label})
   # Under ThreadSanitizer, suites named Threaded* of other layers run too, labelled "thread".
   if(BINGO_SANITIZE STREQUAL "thread" AND NOT "thread" IN_LIST T_LABELS)
     gtest_discover_tests(${exe} DISCOVERY_TIMEOUT 60 TEST_PREFIX "threaded." TEST_FILTER "Threaded*"
