@@ -49,12 +49,19 @@ public:
         });
         port = server.bind_to_any_port("127.0.0.1");
         thread = std::thread([this] { server.listen_after_bind(); });
+        // stop() before the accept loop runs would leave the loop running for ever: wait for it.
+        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!server.is_running() && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+        savedIp = AppConst::ResServerIp;
+        savedPort = AppConst::ResServerPort;
         AppConst::ResServerIp = "127.0.0.1";
         AppConst::ResServerPort = port;
     }
     ~PictureServer() {
         server.stop();
         thread.join();
+        AppConst::ResServerIp = savedIp;
+        AppConst::ResServerPort = savedPort;
     }
     void Put(const std::string& name, const std::vector<std::uint8_t>& bytes) {
         std::lock_guard guard(lock);
@@ -77,6 +84,8 @@ private:
     std::map<std::string, std::string> pictures;
     std::string uploadReply;
     int requests = 0;
+    std::string savedIp;
+    std::int32_t savedPort = 0;
 };
 
 const std::string Hex32 = "0123456789abcdef0123456789abcdef";
