@@ -1,6 +1,7 @@
-// The player layer's costs: planning bingo counts for 10,000 cards, loading and saving both player records, and
-// start-up to the lobby headless. Goal for start-up: under 100 ms of CPU from the first scene's load to the lobby
-// window, the 0.5 s of game time it waits under the loading screen aside (headless frames take no wall time).
+// The player layer's costs: planning bingo counts for 10,000 cards, loading and saving both player records,
+// and start-up to the lobby headless. Goal for start-up: under 100 ms of CPU from the first scene's load to
+// the lobby window, the 0.5 s of game time it waits under the loading screen aside (headless frames take no
+// wall time).
 #include <benchmark/benchmark.h>
 
 #include <memory>

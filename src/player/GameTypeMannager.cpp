@@ -20,8 +20,8 @@ engine::Component* FindByTypeName(const engine::GameObject& window, std::string_
     return nullptr;
 }
 
-// Points a window entry at path. The window list may keep its entries constant; then a copy under the same bundle
-// key carries the path.
+// Points a window entry at path. The window list may keep its entries constant; then a copy under the same
+// bundle key carries the path.
 template <class Entry>
 const GameAsset& PointAt(Entry& entry, const std::string& path) {
     if constexpr (!std::is_const_v<Entry>) {
@@ -50,7 +50,8 @@ void GameTypeMannager::CloseDating(bool isDestroyObj) {
     UIManager* windows = UIManager::instance();
     if (engine::GameObject* window = windows->FindWindow(UIType::Dating2UI)) {
         for (std::string_view typeName : lobbyControllerTypes)
-            if (engine::Component* controller = FindByTypeName(*window, typeName)) engine::Destroy(controller);
+            if (engine::Component* controller = FindByTypeName(*window, typeName))
+                engine::Destroy(controller);
     }
     windows->Close(UIType::Dating2UI, isDestroyObj);
 }
@@ -65,7 +66,8 @@ void GameTypeMannager::OpenGameMianByLevel(std::int32_t, WindowCallback callback
 }
 
 const GameAsset& GameTypeMannager::VdioBingoMainGameAsset() {
-    return PointAt(UIType::VdioBingoMainGame, std::string(PlayerGlobalData::gameMainPath) + std::string(gameMainName));
+    return PointAt(UIType::VdioBingoMainGame,
+                   std::string(PlayerGlobalData::gameMainPath) + std::string(gameMainName));
 }
 
 void GameTypeMannager::OpenBingoMainGame(WindowCallback callback) {
@@ -73,6 +75,8 @@ void GameTypeMannager::OpenBingoMainGame(WindowCallback callback) {
     auto opened = [callback](engine::GameObject* window) {
         if (callback) callback(window);
     };
-    if (gamePlayType == GamePalyType::VdioBingo) UIManager::instance()->OpenUI(game, {}, opened);
-    else if (gamePlayType == GamePalyType::BingoTime) UIManager::instance()->OpenUI(UIType::BingoTimeMainGame, {}, opened);
+    if (gamePlayType == GamePalyType::VdioBingo)
+        UIManager::instance()->OpenUI(game, {}, opened);
+    else if (gamePlayType == GamePalyType::BingoTime)
+        UIManager::instance()->OpenUI(UIType::BingoTimeMainGame, {}, opened);
 }

@@ -2,4 +2,6 @@
 
 #include "player/PlayerGlobalData.h"
 
-std::int32_t PlayerData::CurrentLevel() { return PlayerGlobalData::PlayerCurrentLevel(); }
+std::int32_t PlayerData::CurrentLevel() {
+    return PlayerGlobalData::PlayerCurrentLevel();
+}

@@ -1,8 +1,8 @@
 #pragma once
-// The persistent player records: one lazily loaded instance per record type, kept for the whole run in a static
-// slot, stored as JSON text under the type's preference key. r() reads; w() reads and schedules one save of the
-// record for the next frame (SchudleManger::NextFrameCallOnce under the type's fixed job key), so any number of
-// writes in one frame give one serialisation and one flush. Main thread only.
+// The persistent player records: one lazily loaded instance per record type, kept for the whole run in a
+// static slot, stored as JSON text under the type's preference key. r() reads; w() reads and schedules one
+// save of the record for the next frame (SchudleManger::NextFrameCallOnce under the type's fixed job key), so
+// any number of writes in one frame give one serialisation and one flush. Main thread only.
 //
 // A record type T derives from PlayerDataBase<T>, has a field table (engine/core/Fields.h) and declares
 //     static constexpr std::string_view SaveKey = "...";   // the preference key
@@ -51,15 +51,15 @@ public:
     }
     // Forgets the loaded record: the next access reads the stored preferences again.
     static void Clearn() { _i.reset(); }
-    // Saves the loaded record now; nothing when none is loaded (a pending save after Clearn writes nothing, so
-    // it cannot replace the stored record with an empty text).
+    // Saves the loaded record now; nothing when none is loaded (a pending save after Clearn writes nothing,
+    // so it cannot replace the stored record with an empty text).
     static void Save() {
         if (_i) _i->save();
     }
     static bool IsLoaded() { return _i != nullptr; }
 
-    // Keeps the fresh defaults for missing or empty text; stored text that does not read keeps the defaults too,
-    // after the text has been put aside under the backup key.
+    // Keeps the fresh defaults for missing or empty text; stored text that does not read keeps the defaults
+    // too, after the text has been put aside under the backup key.
     void init() override {
         const std::string text = StoredText::Read(T::SaveKey);
         if (text.empty()) return;
@@ -72,7 +72,8 @@ public:
         static_cast<T&>(*this) = std::move(loaded);
     }
     void save() const override {
-        StoredText::WriteAndFlush(T::SaveKey, ClientServerLib::JsonHelper::NewToJson(static_cast<const T&>(*this)));
+        StoredText::WriteAndFlush(T::SaveKey,
+                                  ClientServerLib::JsonHelper::NewToJson(static_cast<const T&>(*this)));
     }
 
 protected:

@@ -16,8 +16,12 @@
 
 namespace {
 
-std::int32_t ReadInt(std::string_view key, std::int32_t defaultValue) { return engine::Prefs::GetInt(key, defaultValue); }
-void WriteInt(std::string_view key, std::int32_t value) { engine::Prefs::SetInt(key, value); }
+std::int32_t ReadInt(std::string_view key, std::int32_t defaultValue) {
+    return engine::Prefs::GetInt(key, defaultValue);
+}
+void WriteInt(std::string_view key, std::int32_t value) {
+    engine::Prefs::SetInt(key, value);
+}
 
 constexpr std::string_view NullToolsKey = "NULL";
 
@@ -26,11 +30,16 @@ struct ToolKey {
     std::string_view key;
 };
 constexpr ToolKey ToolKeys[] = {
-    {BingoNodeType::Coin, "AddCoin"},         {BingoNodeType::Xp, "AddXp"},
-    {BingoNodeType::Box, "Box"},              {BingoNodeType::Bingo, "Bingo"},
-    {BingoNodeType::AddTime, "AddTime"},      {BingoNodeType::ZhuanShi, "ZhuanShi"},
-    {BingoNodeType::AutoSelect1, "AutoSelect1"}, {BingoNodeType::AutoSelect2, "AutoSelect2"},
-    {BingoNodeType::AutoSelect3, "AutoSelect3"}, {BingoNodeType::AutoSelect4, "AutoSelect4"},
+    {BingoNodeType::Coin, "AddCoin"},
+    {BingoNodeType::Xp, "AddXp"},
+    {BingoNodeType::Box, "Box"},
+    {BingoNodeType::Bingo, "Bingo"},
+    {BingoNodeType::AddTime, "AddTime"},
+    {BingoNodeType::ZhuanShi, "ZhuanShi"},
+    {BingoNodeType::AutoSelect1, "AutoSelect1"},
+    {BingoNodeType::AutoSelect2, "AutoSelect2"},
+    {BingoNodeType::AutoSelect3, "AutoSelect3"},
+    {BingoNodeType::AutoSelect4, "AutoSelect4"},
     {BingoNodeType::AddBall_1, "AddBall_1"},
 };
 
@@ -88,8 +97,8 @@ Hashtable PlayerDataMannager::InitToolsData() {
         StoredText::KeepDamaged(PlayerGameToolsDataKey, text, "not a JSON object");
     }
     Hashtable first = Hashtable::object();
-    for (std::string_view key : {"AddCoin", "AddXp", "Bingo", "Box", "AutoSelect1", "AutoSelect2", "AutoSelect3",
-                                 "ZhuanShi", "AddBall_1"})
+    for (std::string_view key : {"AddCoin", "AddXp", "Bingo", "Box", "AutoSelect1", "AutoSelect2",
+                                 "AutoSelect3", "ZhuanShi", "AddBall_1"})
         first[std::string(key)] = 2;
     first[std::string(NullToolsKey)] = -1;
     return first;
@@ -100,7 +109,9 @@ Hashtable& PlayerDataMannager::ToolsData() {
     return *s_ToolsData;
 }
 
-const Hashtable* PlayerDataMannager::allToolsData() { return s_ToolsData.get(); }
+const Hashtable* PlayerDataMannager::allToolsData() {
+    return s_ToolsData.get();
+}
 
 std::int32_t PlayerDataMannager::GetToolsCount(BingoNodeType type) {
     const std::string_view key = ToolsTypeToKey(type);
@@ -121,13 +132,15 @@ void PlayerDataMannager::ChangeToolsCount(BingoNodeType type, std::int32_t count
         const std::int32_t stock = GetToolsCount(group[i]);
         if (stock == -1) continue;
         const std::int64_t next = static_cast<std::int64_t>(stock) + (*shares)[i];
-        tools[std::string(ToolsTypeToKey(group[i]))] =
-            static_cast<std::int32_t>(std::clamp<std::int64_t>(next, 0, std::numeric_limits<std::int32_t>::max()));
+        tools[std::string(ToolsTypeToKey(group[i]))] = static_cast<std::int32_t>(
+            std::clamp<std::int64_t>(next, 0, std::numeric_limits<std::int32_t>::max()));
     }
     if (isSave) PlayerGameToolsData(HashJsonExtensions::ToJson(tools));
 }
 
-void PlayerDataMannager::SaveToolsData() { PlayerGameToolsData(HashJsonExtensions::ToJson(ToolsData())); }
+void PlayerDataMannager::SaveToolsData() {
+    PlayerGameToolsData(HashJsonExtensions::ToJson(ToolsData()));
+}
 
 std::int32_t PlayerDataMannager::GetAllToolsCount() {
     std::int32_t total = 0;
@@ -135,12 +148,15 @@ std::int32_t PlayerDataMannager::GetAllToolsCount() {
     return total;
 }
 
-std::string PlayerDataMannager::PlayerGameToolsData() { return engine::Prefs::GetString(PlayerGameToolsDataKey, ""); }
+std::string PlayerDataMannager::PlayerGameToolsData() {
+    return engine::Prefs::GetString(PlayerGameToolsDataKey, "");
+}
 void PlayerDataMannager::PlayerGameToolsData(std::string_view text) {
     engine::Prefs::SetString(PlayerGameToolsDataKey, text);
 }
 
-std::optional<std::vector<std::int32_t>> PlayerDataMannager::AverageAlloc(std::int32_t all, std::int32_t count) {
+std::optional<std::vector<std::int32_t>> PlayerDataMannager::AverageAlloc(std::int32_t all,
+                                                                          std::int32_t count) {
     if (count <= 0) return std::nullopt;
     const std::int32_t q = all / count;
     std::int32_t r = all % count;  // carries the sign of all
@@ -156,40 +172,71 @@ std::optional<std::vector<std::int32_t>> PlayerDataMannager::AverageAlloc(std::i
 
 // ---- Settings ----
 
-std::int32_t PlayerDataMannager::systemyCallNumberSpeedLevel() { return ReadInt(systemyCallNumberSpeedLevelKey, 3); }
-void PlayerDataMannager::systemyCallNumberSpeedLevel(std::int32_t value) { WriteInt(systemyCallNumberSpeedLevelKey, value); }
-std::int32_t PlayerDataMannager::vdioBingoIsAutoSelectNumber() { return ReadInt(vdioBingoIsAutoSelectNumberKey, 0); }
-void PlayerDataMannager::vdioBingoIsAutoSelectNumber(std::int32_t value) { WriteInt(vdioBingoIsAutoSelectNumberKey, value); }
-std::int32_t PlayerDataMannager::playerLastCardCount() { return ReadInt(bingoPlayerLastCardCountKey, 2); }
-void PlayerDataMannager::playerLastCardCount(std::int32_t value) { WriteInt(bingoPlayerLastCardCountKey, value); }
-std::int32_t PlayerDataMannager::playerEarnZhuanshiCountForGame() { return ReadInt(playerEarnZhuanshiCountForGameKey, 0); }
+std::int32_t PlayerDataMannager::systemyCallNumberSpeedLevel() {
+    return ReadInt(systemyCallNumberSpeedLevelKey, 3);
+}
+void PlayerDataMannager::systemyCallNumberSpeedLevel(std::int32_t value) {
+    WriteInt(systemyCallNumberSpeedLevelKey, value);
+}
+std::int32_t PlayerDataMannager::vdioBingoIsAutoSelectNumber() {
+    return ReadInt(vdioBingoIsAutoSelectNumberKey, 0);
+}
+void PlayerDataMannager::vdioBingoIsAutoSelectNumber(std::int32_t value) {
+    WriteInt(vdioBingoIsAutoSelectNumberKey, value);
+}
+std::int32_t PlayerDataMannager::playerLastCardCount() {
+    return ReadInt(bingoPlayerLastCardCountKey, 2);
+}
+void PlayerDataMannager::playerLastCardCount(std::int32_t value) {
+    WriteInt(bingoPlayerLastCardCountKey, value);
+}
+std::int32_t PlayerDataMannager::playerEarnZhuanshiCountForGame() {
+    return ReadInt(playerEarnZhuanshiCountForGameKey, 0);
+}
 void PlayerDataMannager::playerEarnZhuanshiCountForGame(std::int32_t value) {
     WriteInt(playerEarnZhuanshiCountForGameKey, value);
 }
-std::int32_t PlayerDataMannager::playerLostZhuanshiCountForGame() { return ReadInt(playerLostZhuanshiCountForGameKey, 0); }
+std::int32_t PlayerDataMannager::playerLostZhuanshiCountForGame() {
+    return ReadInt(playerLostZhuanshiCountForGameKey, 0);
+}
 void PlayerDataMannager::playerLostZhuanshiCountForGame(std::int32_t value) {
     WriteInt(playerLostZhuanshiCountForGameKey, value);
 }
-std::int32_t PlayerDataMannager::playerLastIntoLevel() { return ReadInt(playerLastIntoLevelKey, 1); }
-void PlayerDataMannager::playerLastIntoLevel(std::int32_t value) { WriteInt(playerLastIntoLevelKey, value); }
-std::int32_t PlayerDataMannager::playerEarnZhuanshiLastSpin() { return ReadInt(playerEarnZhuanshiLastSpinkey, 0); }
-void PlayerDataMannager::playerEarnZhuanshiLastSpin(std::int32_t value) { WriteInt(playerEarnZhuanshiLastSpinkey, value); }
+std::int32_t PlayerDataMannager::playerLastIntoLevel() {
+    return ReadInt(playerLastIntoLevelKey, 1);
+}
+void PlayerDataMannager::playerLastIntoLevel(std::int32_t value) {
+    WriteInt(playerLastIntoLevelKey, value);
+}
+std::int32_t PlayerDataMannager::playerEarnZhuanshiLastSpin() {
+    return ReadInt(playerEarnZhuanshiLastSpinkey, 0);
+}
+void PlayerDataMannager::playerEarnZhuanshiLastSpin(std::int32_t value) {
+    WriteInt(playerEarnZhuanshiLastSpinkey, value);
+}
 
 float PlayerDataMannager::callNumberSpeedToTime() {
     switch (systemyCallNumberSpeedLevel()) {
-        case 1: return 7;
-        case 2: return 6;
-        case 3: return 5;
-        case 4: return 7;  // as slow as level 1, on purpose
-        case 5: return AppConst::IsDebug ? 1.0f : 3.0f;
-        default: return 1;
+        case 1:
+            return 7;
+        case 2:
+            return 6;
+        case 3:
+            return 5;
+        case 4:
+            return 7;  // as slow as level 1, on purpose
+        case 5:
+            return AppConst::IsDebug ? 1.0f : 3.0f;
+        default:
+            return 1;
     }
 }
 
 // ---- the unique-number pool ----
 
 std::vector<std::int32_t> PlayerDataMannager::CreateNumbersForRange(std::int32_t min, std::int32_t max,
-                                                                    std::int32_t count, bool isfrehCanuseNuber) {
+                                                                    std::int32_t count,
+                                                                    bool isfrehCanuseNuber) {
     std::vector<std::int32_t> result;
     if (isfrehCanuseNuber) canUseNumbers.clear();
     auto inRange = [&] {

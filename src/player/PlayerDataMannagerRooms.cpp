@@ -12,9 +12,13 @@
 
 namespace {
 
-std::int32_t CurrentRoom(std::int32_t room) { return room == -1 ? PlayerGlobalData::gameNowPlayLevel : room; }
+std::int32_t CurrentRoom(std::int32_t room) {
+    return room == -1 ? PlayerGlobalData::gameNowPlayLevel : room;
+}
 
-const Hashtable* CurrentRoomData() { return PlayerDataMannager::GetGameDataByGameLevel(PlayerGlobalData::gameNowPlayLevel); }
+const Hashtable* CurrentRoomData() {
+    return PlayerDataMannager::GetGameDataByGameLevel(PlayerGlobalData::gameNowPlayLevel);
+}
 
 // A stored JSON text read into value, or kept aside and logged when it does not read; value is then reset.
 template <class T>
@@ -66,7 +70,9 @@ std::int32_t PlayerDataMannager::zizuzirComplishSpriteReward() {
     return room ? StoredText::ToInt(room->at("spritecomplishreward")) : 0;
 }
 
-std::optional<std::string> PlayerDataMannager::titlePath() { return HashJsonExtensions::GetString(CurrentRoomData(), "title"); }
+std::optional<std::string> PlayerDataMannager::titlePath() {
+    return HashJsonExtensions::GetString(CurrentRoomData(), "title");
+}
 
 std::optional<std::string> PlayerDataMannager::backGroundPath() {
     return HashJsonExtensions::GetString(CurrentRoomData(), "background");
@@ -76,14 +82,17 @@ std::int32_t PlayerDataMannager::NowLevelPuzzleType() {
     const Hashtable* room = CurrentRoomData();
     if (!room) return 0;
     // The table was validated when it was read: the list holds at least one type.
-    const std::vector<std::int32_t> types = RoomTable::PuzzleTypes(room->at("spritetype").get<std::string>()).value();
+    const std::vector<std::int32_t> types =
+        RoomTable::PuzzleTypes(room->at("spritetype").get<std::string>()).value();
     const std::int32_t done = GetFinishPuzzleTimes(-1);
-    if (done >= 0 && done < static_cast<std::int32_t>(types.size())) return types[static_cast<std::size_t>(done)];
+    if (done >= 0 && done < static_cast<std::int32_t>(types.size()))
+        return types[static_cast<std::size_t>(done)];
     return types.back();
 }
 
 std::int32_t PlayerDataMannager::GetPuzzleCount(std::int32_t) {
-    const std::int32_t type = std::clamp<std::int32_t>(NowLevelPuzzleType(), 0, PuzzleTypeToCountList.size() - 1);
+    const std::int32_t type =
+        std::clamp<std::int32_t>(NowLevelPuzzleType(), 0, PuzzleTypeToCountList.size() - 1);
     return PuzzleTypeToCountList[static_cast<std::size_t>(type)];
 }
 
@@ -92,7 +101,8 @@ std::vector<std::int32_t> PlayerDataMannager::GetNewOpenTheme() {
     const std::int32_t level = PlayerGlobalData::PlayerCurrentLevel();
     const std::int32_t count = PlayerGlobalData::GetLevelCount();
     for (std::int32_t room = 1; room <= count; ++room)
-        if (level >= PlayerGlobalData::GetUnlockLevel(room) && !GetLevelIsUnlocked(room)) rooms.push_back(room);
+        if (level >= PlayerGlobalData::GetUnlockLevel(room) && !GetLevelIsUnlocked(room))
+            rooms.push_back(room);
     return rooms;
 }
 
@@ -114,8 +124,10 @@ Hashtable* PlayerDataMannager::GetBigJingData(std::int32_t room) {
         const std::string text = StoredText::Read(gameDataBigJiangDatakey);
         Hashtable records = Hashtable::object();
         if (!text.empty()) {
-            if (std::optional<Hashtable> decoded = HashJsonExtensions::DecodeJson(text)) records = std::move(*decoded);
-            else StoredText::KeepDamaged(gameDataBigJiangDatakey, text, "not a JSON object");
+            if (std::optional<Hashtable> decoded = HashJsonExtensions::DecodeJson(text))
+                records = std::move(*decoded);
+            else
+                StoredText::KeepDamaged(gameDataBigJiangDatakey, text, "not a JSON object");
         }
         s_GameBigJiangData = std::make_unique<Hashtable>(std::move(records));
     }
@@ -137,12 +149,17 @@ void PlayerDataMannager::SetCurrentRoomRecord(const char* key, Hashtable value) 
 }
 
 void PlayerDataMannager::SaveBigJiangData() {
-    if (s_GameBigJiangData) engine::Prefs::SetString(gameDataBigJiangDatakey, HashJsonExtensions::ToJson(*s_GameBigJiangData));
+    if (s_GameBigJiangData)
+        engine::Prefs::SetString(gameDataBigJiangDatakey, HashJsonExtensions::ToJson(*s_GameBigJiangData));
 }
 
-std::int64_t PlayerDataMannager::DaJiangNumber() { return GetDajiangNumber(PlayerGlobalData::gameNowPlayLevel); }
+std::int64_t PlayerDataMannager::DaJiangNumber() {
+    return GetDajiangNumber(PlayerGlobalData::gameNowPlayLevel);
+}
 
-void PlayerDataMannager::DaJiangNumber(std::int64_t value) { SetCurrentRoomRecord("jackpot", value); }
+void PlayerDataMannager::DaJiangNumber(std::int64_t value) {
+    SetCurrentRoomRecord("jackpot", value);
+}
 
 std::int64_t PlayerDataMannager::GetDajiangNumber(std::int32_t room) {
     const Hashtable* record = GetBigJingData(room);
@@ -174,13 +191,21 @@ std::int32_t RecordInt(const char* key) {
 
 }  // namespace
 
-std::int32_t PlayerDataMannager::playerGameDiamonCount() { return RecordInt("diamoncount"); }
+std::int32_t PlayerDataMannager::playerGameDiamonCount() {
+    return RecordInt("diamoncount");
+}
 
-void PlayerDataMannager::playerGameDiamonCount(std::int32_t value) { SetCurrentRoomRecord("diamoncount", value); }
+void PlayerDataMannager::playerGameDiamonCount(std::int32_t value) {
+    SetCurrentRoomRecord("diamoncount", value);
+}
 
-std::int32_t PlayerDataMannager::PlayerGameCoinForDiamon() { return RecordInt("boundspool"); }
+std::int32_t PlayerDataMannager::PlayerGameCoinForDiamon() {
+    return RecordInt("boundspool");
+}
 
-void PlayerDataMannager::PlayerGameCoinForDiamon(std::int32_t value) { SetCurrentRoomRecord("boundspool", value); }
+void PlayerDataMannager::PlayerGameCoinForDiamon(std::int32_t value) {
+    SetCurrentRoomRecord("boundspool", value);
+}
 
 std::int32_t PlayerDataMannager::PlayerStartGameCoinForDiamon() {
     const Hashtable* room = CurrentRoomData();
@@ -193,12 +218,17 @@ std::int32_t PlayerDataMannager::PlayerStartDajingNumber() {
 }
 
 std::optional<std::string> PlayerDataMannager::PlayerGetFirstGetGameDiamonTime() {
-    return HashJsonExtensions::GetString(GetBigJingData(PlayerGlobalData::gameNowPlayLevel), "firstgetdiamontime");
+    return HashJsonExtensions::GetString(GetBigJingData(PlayerGlobalData::gameNowPlayLevel),
+                                         "firstgetdiamontime");
 }
 
-void PlayerDataMannager::PlayerGetFirstGetGameDiamonTime(std::string_view ticks) { SetCurrentRoomRecord("firstgetdiamontime", std::string(ticks)); }
+void PlayerDataMannager::PlayerGetFirstGetGameDiamonTime(std::string_view ticks) {
+    SetCurrentRoomRecord("firstgetdiamontime", std::string(ticks));
+}
 
-std::int32_t PlayerDataMannager::bigJiangAddPerSecode() { return ClientServerLib::RandomHelper::Random(10, 200); }
+std::int32_t PlayerDataMannager::bigJiangAddPerSecode() {
+    return ClientServerLib::RandomHelper::Random(10, 200);
+}
 
 // ---- Per-room values ----
 
@@ -212,13 +242,15 @@ PlayerDataMannager::LevelContaner& PlayerDataMannager::GetKeyLevelContaner(std::
     return it->second;
 }
 
-Hashtable PlayerDataMannager::GetPlayerSaveData(std::string_view key, std::int32_t room, const Hashtable& defaultValue) {
+Hashtable PlayerDataMannager::GetPlayerSaveData(std::string_view key, std::int32_t room,
+                                                const Hashtable& defaultValue) {
     const LevelContaner& map = GetKeyLevelContaner(key);
     auto it = map.find(CurrentRoom(room));
     return it == map.end() ? defaultValue : it->second;
 }
 
-Hashtable PlayerDataMannager::GetPDAndSetDD(std::string_view key, const Hashtable& defaultValue, std::int32_t room) {
+Hashtable PlayerDataMannager::GetPDAndSetDD(std::string_view key, const Hashtable& defaultValue,
+                                            std::int32_t room) {
     return GetPlayerSaveData(key, room, defaultValue);
 }
 
@@ -243,7 +275,9 @@ void PlayerDataMannager::ThisLevelCollectPuzzleCount(std::int32_t value) {
 std::int32_t PlayerDataMannager::playerIntoLevelTimes() {
     return StoredText::ToInt(GetPlayerSaveData(playerIntolevelTimeskey, -1, 0));
 }
-void PlayerDataMannager::playerIntoLevelTimes(std::int32_t value) { SavePlayerData(playerIntolevelTimeskey, value, -1); }
+void PlayerDataMannager::playerIntoLevelTimes(std::int32_t value) {
+    SavePlayerData(playerIntolevelTimeskey, value, -1);
+}
 std::int32_t PlayerDataMannager::GetFinishPuzzleTimes(std::int32_t room) {
     return StoredText::ToInt(GetPlayerSaveData(playerFinishPuzzleTimesKey, room, 0));
 }
@@ -256,7 +290,9 @@ bool PlayerDataMannager::GetLevelIsUnlocked(std::int32_t room) {
 void PlayerDataMannager::SetLevelIsUnlocked(std::int32_t room, bool isUnlocked) {
     SavePlayerData(playerUnlockLevelDataKey, isUnlocked, room);
 }
-void PlayerDataMannager::InitUnlockedLevelData() { SetLevelIsUnlocked(1, true); }
+void PlayerDataMannager::InitUnlockedLevelData() {
+    SetLevelIsUnlocked(1, true);
+}
 
 // ---- Plans ----
 
@@ -307,7 +343,8 @@ std::int32_t PlayerDataMannager::GetCardBingoCount(std::int32_t room) {
 
 void PlayerDataMannager::SaveProbalityData() {
     if (s_probalityData)
-        engine::Prefs::SetString(specilBingoProbailityKey, ClientServerLib::JsonHelper::NewToJson(*s_probalityData));
+        engine::Prefs::SetString(specilBingoProbailityKey,
+                                 ClientServerLib::JsonHelper::NewToJson(*s_probalityData));
 }
 
 void PlayerDataMannager::ResetForTests() {

@@ -21,11 +21,11 @@ public:
     bool IsBuyRemoveAd = false;     // no interstitials; start-up's loading wait ends early
     engine::DateTime ShareDailyTime = engine::DateTime::MinValue;
     engine::DateTime ShareWeeklyTime = engine::DateTime::MinValue;
-    bool CanNotifications = true;                   // local-notification switch of the settings screen
+    bool CanNotifications = true;                      // local-notification switch of the settings screen
     engine::DateTime LGSBT = engine::DateTime::Now();  // when the four-hour gem bonus was last taken
-    std::vector<std::int32_t> NewOpenTheemNotifis;  // rooms already announced as newly opened
+    std::vector<std::int32_t> NewOpenTheemNotifis;     // rooms already announced as newly opened
     engine::DateTime playerInstallAppTime = engine::DateTime::Now();  // first construction of the record
 
-    ENGINE_FIELDS(PlayerGD, CoinCount, DiamonCount, IsBuyRemoveAd, ShareDailyTime, ShareWeeklyTime, CanNotifications,
-                  LGSBT, NewOpenTheemNotifis, playerInstallAppTime)
+    ENGINE_FIELDS(PlayerGD, CoinCount, DiamonCount, IsBuyRemoveAd, ShareDailyTime, ShareWeeklyTime,
+                  CanNotifications, LGSBT, NewOpenTheemNotifis, playerInstallAppTime)
 };

@@ -5,20 +5,26 @@
 
 #include "engine/core/Prefs.h"
 #include "engine/render/Sprite.h"
-#include "player/PlayerGD.h"
 #include "framework/ResourceManager.h"
+#include "player/PlayerGD.h"
 
 namespace {
 
-std::int32_t ReadInt(std::string_view key, std::int32_t defaultValue) { return engine::Prefs::GetInt(key, defaultValue); }
-void WriteInt(std::string_view key, std::int32_t value) { engine::Prefs::SetInt(key, value); }
+std::int32_t ReadInt(std::string_view key, std::int32_t defaultValue) {
+    return engine::Prefs::GetInt(key, defaultValue);
+}
+void WriteInt(std::string_view key, std::int32_t value) {
+    engine::Prefs::SetInt(key, value);
+}
 
 // A sprite of the default bundle by path; null, with the loader's warning, when missing.
 std::shared_ptr<const engine::Sprite> LoadSprite(const std::string& path) {
     return ResourceManager::instance()->LoadAsset<engine::Sprite>("", path);
 }
 
-std::string TwoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+std::string TwoDigits(int value) {
+    return (value < 10 ? "0" : "") + std::to_string(value);
+}
 
 // Fixed-point text of value with the digit count of a "f2"-style format (2 when the format is anything else).
 std::string FormatFixed(double value, std::string_view format) {
@@ -27,8 +33,10 @@ std::string FormatFixed(double value, std::string_view format) {
         int parsed = 0;
         bool digits = true;
         for (char c : format.substr(1)) {
-            if (c < '0' || c > '9' || parsed > 9) digits = false;
-            else parsed = parsed * 10 + (c - '0');
+            if (c < '0' || c > '9' || parsed > 9)
+                digits = false;
+            else
+                parsed = parsed * 10 + (c - '0');
         }
         if (digits) decimals = parsed;
     }
@@ -41,24 +49,60 @@ std::string FormatFixed(double value, std::string_view format) {
 
 // ---- stored values ----
 
-std::int32_t PlayerGlobalData::PlayerCurrentLevel() { return ReadInt(PlayerCurrentLevelKey, 1); }
-void PlayerGlobalData::PlayerCurrentLevel(std::int32_t value) { WriteInt(PlayerCurrentLevelKey, value); }
-std::int32_t PlayerGlobalData::PlayerXpNumber() { return ReadInt(PlayerXpNumberKey, 0); }
-void PlayerGlobalData::PlayerXpNumber(std::int32_t value) { WriteInt(PlayerXpNumberKey, value); }
-std::int32_t PlayerGlobalData::playTimes() { return ReadInt(playerPalyTimesKey, 0); }
-void PlayerGlobalData::playTimes(std::int32_t value) { WriteInt(playerPalyTimesKey, value); }
-std::int32_t PlayerGlobalData::gameRateState() { return ReadInt(PlayerGameRateStateKey, 0); }
-void PlayerGlobalData::gameRateState(std::int32_t value) { WriteInt(PlayerGameRateStateKey, value); }
-std::int32_t PlayerGlobalData::gameRateLastLevel() { return ReadInt(playerGameRateLastKey, 0); }
-void PlayerGlobalData::gameRateLastLevel(std::int32_t value) { WriteInt(playerGameRateLastKey, value); }
-std::int32_t PlayerGlobalData::SpecilBounsCount() { return ReadInt(specilBoundsRewardKey, spcilBoundsDefaultReward); }
-void PlayerGlobalData::SpecilBounsCount(std::int32_t value) { WriteInt(specilBoundsRewardKey, value); }
-std::int32_t PlayerGlobalData::isBuyRemoveAd() { return ReadInt(PlayerBuyRemoveAdKey, 0); }
-void PlayerGlobalData::isBuyRemoveAd(std::int32_t value) { WriteInt(PlayerBuyRemoveAdKey, value); }
-std::int32_t PlayerGlobalData::playerNowPassGamelevel() { return ReadInt(playerNowPassGamelevelKey, 1); }
-void PlayerGlobalData::playerNowPassGamelevel(std::int32_t value) { WriteInt(playerNowPassGamelevelKey, value); }
-std::int32_t PlayerGlobalData::isInstallFirstNoAds() { return ReadInt(isInstallFirstNoAdsKey, 1) == 1 ? 1 : 0; }
-void PlayerGlobalData::isInstallFirstNoAds(std::int32_t value) { WriteInt(isInstallFirstNoAdsKey, value); }
+std::int32_t PlayerGlobalData::PlayerCurrentLevel() {
+    return ReadInt(PlayerCurrentLevelKey, 1);
+}
+void PlayerGlobalData::PlayerCurrentLevel(std::int32_t value) {
+    WriteInt(PlayerCurrentLevelKey, value);
+}
+std::int32_t PlayerGlobalData::PlayerXpNumber() {
+    return ReadInt(PlayerXpNumberKey, 0);
+}
+void PlayerGlobalData::PlayerXpNumber(std::int32_t value) {
+    WriteInt(PlayerXpNumberKey, value);
+}
+std::int32_t PlayerGlobalData::playTimes() {
+    return ReadInt(playerPalyTimesKey, 0);
+}
+void PlayerGlobalData::playTimes(std::int32_t value) {
+    WriteInt(playerPalyTimesKey, value);
+}
+std::int32_t PlayerGlobalData::gameRateState() {
+    return ReadInt(PlayerGameRateStateKey, 0);
+}
+void PlayerGlobalData::gameRateState(std::int32_t value) {
+    WriteInt(PlayerGameRateStateKey, value);
+}
+std::int32_t PlayerGlobalData::gameRateLastLevel() {
+    return ReadInt(playerGameRateLastKey, 0);
+}
+void PlayerGlobalData::gameRateLastLevel(std::int32_t value) {
+    WriteInt(playerGameRateLastKey, value);
+}
+std::int32_t PlayerGlobalData::SpecilBounsCount() {
+    return ReadInt(specilBoundsRewardKey, spcilBoundsDefaultReward);
+}
+void PlayerGlobalData::SpecilBounsCount(std::int32_t value) {
+    WriteInt(specilBoundsRewardKey, value);
+}
+std::int32_t PlayerGlobalData::isBuyRemoveAd() {
+    return ReadInt(PlayerBuyRemoveAdKey, 0);
+}
+void PlayerGlobalData::isBuyRemoveAd(std::int32_t value) {
+    WriteInt(PlayerBuyRemoveAdKey, value);
+}
+std::int32_t PlayerGlobalData::playerNowPassGamelevel() {
+    return ReadInt(playerNowPassGamelevelKey, 1);
+}
+void PlayerGlobalData::playerNowPassGamelevel(std::int32_t value) {
+    WriteInt(playerNowPassGamelevelKey, value);
+}
+std::int32_t PlayerGlobalData::isInstallFirstNoAds() {
+    return ReadInt(isInstallFirstNoAdsKey, 1) == 1 ? 1 : 0;
+}
+void PlayerGlobalData::isInstallFirstNoAds(std::int32_t value) {
+    WriteInt(isInstallFirstNoAdsKey, value);
+}
 
 engine::TimeSpan PlayerGlobalData::playerInstallTimeForNow() {
     // Both sides in UTC: a stored local time may come back with another kind than the clock's.
@@ -76,7 +120,9 @@ float PlayerGlobalData::GetLevelProgress(std::int32_t xp) {
     return static_cast<float>(xp) / static_cast<float>(levelUpNeedSpinTimes());
 }
 
-std::int32_t PlayerGlobalData::levelUpNeedSpinTimes() { return levelUpNeedSpinTimes(PlayerCurrentLevel()); }
+std::int32_t PlayerGlobalData::levelUpNeedSpinTimes() {
+    return levelUpNeedSpinTimes(PlayerCurrentLevel());
+}
 
 std::int32_t PlayerGlobalData::levelUpNeedSpinTimes(std::int32_t level) {
     if (level == 1) return 200;
@@ -86,7 +132,8 @@ std::int32_t PlayerGlobalData::levelUpNeedSpinTimes(std::int32_t level) {
 }
 
 engine::TimeSpan PlayerGlobalData::TotalCanGetSpecilBounsTime() {
-    if (s_TotalCanGetSpecilBounsTime == engine::TimeSpan::Zero()) s_TotalCanGetSpecilBounsTime = engine::TimeSpan(4, 0, 0);
+    if (s_TotalCanGetSpecilBounsTime == engine::TimeSpan::Zero())
+        s_TotalCanGetSpecilBounsTime = engine::TimeSpan(4, 0, 0);
     return s_TotalCanGetSpecilBounsTime;
 }
 
@@ -102,7 +149,8 @@ std::shared_ptr<const engine::Sprite> PlayerGlobalData::LoadLocalHeadPic(std::st
 // ---- the room table ----
 
 const Hashtable& PlayerGlobalData::gameLevelData() {
-    if (!s_GameLevelData) s_GameLevelData = std::make_unique<Hashtable>(RoomTable::Load().value_or(Hashtable::object()));
+    if (!s_GameLevelData)
+        s_GameLevelData = std::make_unique<Hashtable>(RoomTable::Load().value_or(Hashtable::object()));
     return *s_GameLevelData;
 }
 
@@ -113,7 +161,9 @@ const Hashtable* PlayerGlobalData::GetLevelDataBylevel(std::int32_t room) {
     return &*it;
 }
 
-std::int32_t PlayerGlobalData::GetLevelCount() { return static_cast<std::int32_t>(gameLevelData().size()); }
+std::int32_t PlayerGlobalData::GetLevelCount() {
+    return static_cast<std::int32_t>(gameLevelData().size());
+}
 
 std::int32_t PlayerGlobalData::GetUnlockLevel(std::int32_t room) {
     const Hashtable* entry = GetLevelDataBylevel(room);
@@ -150,12 +200,15 @@ std::int32_t PlayerGlobalData::playerPlayNowlevelTimes() {
     return value.is_number() ? value.get<std::int32_t>() : 0;
 }
 
-void PlayerGlobalData::playerPlayNowlevelTimes(std::int32_t value) { SavePlayerData(playerPlayCurrentLevelTimeskey, value); }
+void PlayerGlobalData::playerPlayNowlevelTimes(std::int32_t value) {
+    SavePlayerData(playerPlayCurrentLevelTimeskey, value);
+}
 
 Hashtable PlayerGlobalData::GetPlayerSaveData(std::string_view key, std::int32_t defaultValue) {
     auto cached = playerNeedSavaData.find(key);
     if (cached == playerNeedSavaData.end()) {
-        Hashtable table = HashJsonExtensions::DecodeJson(engine::Prefs::GetString(key, "")).value_or(Hashtable::object());
+        Hashtable table =
+            HashJsonExtensions::DecodeJson(engine::Prefs::GetString(key, "")).value_or(Hashtable::object());
         cached = playerNeedSavaData.emplace(std::string(key), std::move(table)).first;
     }
     Hashtable& table = cached->second;
@@ -205,10 +258,12 @@ std::string PlayerGlobalData::GetBigNumberString(std::int32_t number, std::strin
 }
 
 std::string PlayerGlobalData::GetShengYuTime(engine::TimeSpan total, engine::DateTime start) {
-    engine::TimeSpan remaining = total - (engine::DateTime::Now().ToUniversalTime() - start.ToUniversalTime());
+    engine::TimeSpan remaining =
+        total - (engine::DateTime::Now().ToUniversalTime() - start.ToUniversalTime());
     // Past the end the counter rests at zero instead of showing negative parts such as "0-1".
     if (remaining < engine::TimeSpan::Zero()) remaining = engine::TimeSpan::Zero();
-    return TwoDigits(remaining.Hours()) + ":" + TwoDigits(remaining.Minutes()) + ":" + TwoDigits(remaining.Seconds());
+    return TwoDigits(remaining.Hours()) + ":" + TwoDigits(remaining.Minutes()) + ":" +
+           TwoDigits(remaining.Seconds());
 }
 
 void PlayerGlobalData::ResetForTests() {

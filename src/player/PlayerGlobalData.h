@@ -1,9 +1,9 @@
 #pragma once
 // Static home of the player's small global values: level and experience, counters kept in the stored
-// preferences under fixed keys, the room being played, the current round's winnings, the room table, a per-room
-// play count, resource path prefixes and the number and time formats of the screens. Never instantiated.
-// A stored value is a pair of functions: name() reads (with the key's default), name(value) writes, unflushed.
-// Main thread only.
+// preferences under fixed keys, the room being played, the current round's winnings, the room table, a
+// per-room play count, resource path prefixes and the number and time formats of the screens. Never
+// instantiated. A stored value is a pair of functions: name() reads (with the key's default), name(value)
+// writes, unflushed. Main thread only.
 
 #include <cstdint>
 #include <map>
@@ -29,19 +29,21 @@ public:
     PlayerGlobalData() = delete;
 
     // ---- stored-preference keys (integers unless noted) ----
-    static constexpr std::string_view PlayerXpNumberKey = "PlayerXpNumber";                      // 0
-    static constexpr std::string_view PlayerCurrentLevelKey = "PlayerCurrentLevel";              // 1
-    static constexpr std::string_view PlayerSetSoundEffectKey = "PlayerSetSoundEffect";          // 1 on, 0 off
-    static constexpr std::string_view PlayerSetBackgroundMusicKey = "PlayerSetBackgroundMusic";  // 1 on, 0 off
-    static constexpr std::string_view playerVoiceTypeKey = "playerVoiceTypeKey";                 // 1 male, else female
-    static constexpr std::string_view playerPalyTimesKey = "playerPalyBingoTimeTimes";           // 0
-    static constexpr std::string_view PlayerGameRateStateKey = "PlayerGameRateState";            // 0
-    static constexpr std::string_view playerGameRateLastKey = "playerGameRateLastKey";           // 0
-    static constexpr std::string_view specilBoundsRewardKey = "specilBoundsRewardKey";           // 6
-    static constexpr std::string_view playerPlayCurrentLevelTimeskey = "playerPlayCurrentLevelTimes";  // JSON text
-    static constexpr std::string_view PlayerBuyRemoveAdKey = "PlayerBuyRemoveAd";                // 0
-    static constexpr std::string_view playerNowPassGamelevelKey = "playerNowPassGamelevelKey";   // 1
-    static constexpr std::string_view isInstallFirstNoAdsKey = "isInstallFirstNoAdsKey";         // 1
+    static constexpr std::string_view PlayerXpNumberKey = "PlayerXpNumber";              // 0
+    static constexpr std::string_view PlayerCurrentLevelKey = "PlayerCurrentLevel";      // 1
+    static constexpr std::string_view PlayerSetSoundEffectKey = "PlayerSetSoundEffect";  // 1 on, 0 off
+    static constexpr std::string_view PlayerSetBackgroundMusicKey =
+        "PlayerSetBackgroundMusic";                                                     // 1 on, 0 off
+    static constexpr std::string_view playerVoiceTypeKey = "playerVoiceTypeKey";        // 1 male, else female
+    static constexpr std::string_view playerPalyTimesKey = "playerPalyBingoTimeTimes";  // 0
+    static constexpr std::string_view PlayerGameRateStateKey = "PlayerGameRateState";   // 0
+    static constexpr std::string_view playerGameRateLastKey = "playerGameRateLastKey";  // 0
+    static constexpr std::string_view specilBoundsRewardKey = "specilBoundsRewardKey";  // 6
+    static constexpr std::string_view playerPlayCurrentLevelTimeskey =
+        "playerPlayCurrentLevelTimes";                                                          // JSON text
+    static constexpr std::string_view PlayerBuyRemoveAdKey = "PlayerBuyRemoveAd";               // 0
+    static constexpr std::string_view playerNowPassGamelevelKey = "playerNowPassGamelevelKey";  // 1
+    static constexpr std::string_view isInstallFirstNoAdsKey = "isInstallFirstNoAdsKey";        // 1
     // Declared and never stored: coins, gems, times and the head picture live in the records.
     static constexpr std::string_view PlayerCoinCountkey = "PlayerCoinCount";
     static constexpr std::string_view PlayerDiamonCountKey = "PlayerDiamonCount";
@@ -71,12 +73,13 @@ public:
     static inline std::int32_t gameNowPlaySmallLevel = 0;
     static inline std::int32_t bigLevelHaveSmallLevelCount = 10;
     static inline std::shared_ptr<const engine::Sprite> headPicSprite;  // set once the top bar has loaded it
-    static constexpr std::int32_t localHeadpicCount = 12;              // built-in head pictures 1..12
+    static constexpr std::int32_t localHeadpicCount = 12;               // built-in head pictures 1..12
     static constexpr std::int32_t spcilBoundsDefaultReward = 6;
 
     // ---- presentation values ----
     static constexpr float openUIUseTime = 1.0f;
-    static constexpr float openSecodeUiUseTime = 0.3f;  // seconds of the small pop-ups' open scale and close delay
+    static constexpr float openSecodeUiUseTime =
+        0.3f;  // seconds of the small pop-ups' open scale and close delay
     static inline const engine::Color transparent{1, 1, 1, 0};
 
     // ---- store pages (configuration) ----
@@ -103,7 +106,8 @@ public:
     static std::int32_t isInstallFirstNoAds();  // 1 when the stored value is 1, else 0
     static void isInstallFirstNoAds(std::int32_t value);
 
-    // Now minus PlayerGD's install time; goes through PlayerGD::w(), so each read schedules a save of the record.
+    // Now minus PlayerGD's install time; goes through PlayerGD::w(), so each read schedules a save of the
+    // record.
     static engine::TimeSpan playerInstallTimeForNow();
     // The three round winnings back to 0 (the bet screen, when it opens).
     static void ResetOnGameStart();
@@ -114,7 +118,8 @@ public:
     static std::int32_t levelUpNeedSpinTimes();
     static std::int32_t levelUpNeedSpinTimes(std::int32_t level);
     static engine::TimeSpan TotalCanGetSpecilBounsTime();  // 4 hours
-    // The room's background (gameMainBackgroundPath + number); room -1 is the current room. Null when missing.
+    // The room's background (gameMainBackgroundPath + number); room -1 is the current room. Null when
+    // missing.
     static std::shared_ptr<const engine::Sprite> LoadBackgroundSprite(std::int32_t room);
     static std::shared_ptr<const engine::Sprite> LoadLocalHeadPic(std::string_view number);
 
@@ -140,13 +145,14 @@ public:
     static void SavePlayerData(std::string_view key, const Hashtable& value);
 
     // ---- formats ----
-    // Digit groups: 1234567 with ',' and 3 gives "1,234,567"; amounts below 10^group (negatives too) stay plain.
+    // Digit groups: 1234567 with ',' and 3 gives "1,234,567"; amounts below 10^group (negatives too) stay
+    // plain.
     static std::string GetMonoyString(std::int64_t amount, char separator = ',', std::int32_t group = 3);
     // The fraction of value with the decimal separator, e.g. ".5" for 2.5 and 1 decimal; empty when it is
     // below 0.1^decimals.
     static std::string GetMoneyFloatUnit(float value, std::int32_t decimals);
-    // Up to 1000 plain; then number/1000 with format and "k"; from 1000001 number/1000000 and "M". The format is
-    // "f" or "F" with a digit count ("f2"); anything else counts as "f2".
+    // Up to 1000 plain; then number/1000 with format and "k"; from 1000001 number/1000000 and "M". The format
+    // is "f" or "F" with a digit count ("f2"); anything else counts as "f2".
     static std::string GetBigNumberString(std::int32_t number, std::string_view format = "f2");
     // "hh:mm:ss" of total minus the time since start (whole days dropped); 00:00:00 once it has run out.
     static std::string GetShengYuTime(engine::TimeSpan total, engine::DateTime start);

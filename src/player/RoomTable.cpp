@@ -10,7 +10,9 @@
 
 namespace {
 
-bool IsWholeNumber(const Hashtable& value) { return value.is_number_integer(); }
+bool IsWholeNumber(const Hashtable& value) {
+    return value.is_number_integer();
+}
 
 std::string RequireInteger(const Hashtable& room, const char* key, long long min) {
     auto it = room.find(key);
@@ -24,7 +26,8 @@ std::string RequireInteger(const Hashtable& room, const char* key, long long min
 std::string CheckRoom(Hashtable& room) {
     if (!room.is_object()) return "is not an object";
     for (const char* key : {"unlocklevel", "paytype", "spritecomplishreward"})
-        if (auto reason = RequireInteger(room, key, std::numeric_limits<int>::min()); !reason.empty()) return reason;
+        if (auto reason = RequireInteger(room, key, std::numeric_limits<int>::min()); !reason.empty())
+            return reason;
     for (const char* key : {"jackpot", "boundspool"})
         if (auto reason = RequireInteger(room, key, 0); !reason.empty()) return reason;
     if (!room["unlocklevel"].is_number_integer() || room["unlocklevel"].get<long long>() > 1000000)
@@ -36,8 +39,8 @@ std::string CheckRoom(Hashtable& room) {
     if (sprite == room.end() || !sprite->is_string()) return "\"spritetype\" is not a text";
     if (sprite->get_ref<const std::string&>().empty()) *sprite = "0";
     if (!RoomTable::PuzzleTypes(sprite->get_ref<const std::string&>()))
-        return "\"spritetype\" holds \"" + sprite->get<std::string>() + "\", not a list of puzzle types 0 to " +
-               std::to_string(RoomTable::PuzzleTypeCount - 1);
+        return "\"spritetype\" holds \"" + sprite->get<std::string>() +
+               "\", not a list of puzzle types 0 to " + std::to_string(RoomTable::PuzzleTypeCount - 1);
 
     auto bets = room.find("yazhulevel");
     if (bets == room.end() || !bets->is_array()) return "\"yazhulevel\" is not a list";
@@ -67,7 +70,8 @@ std::optional<std::vector<std::int32_t>> RoomTable::PuzzleTypes(std::string_view
         while (!part.empty() && part.back() == ' ') part.remove_suffix(1);
         std::int32_t type = -1;
         auto [ptr, ec] = std::from_chars(part.data(), part.data() + part.size(), type);
-        if (part.empty() || ec != std::errc() || ptr != part.data() + part.size() || type < 0 || type >= PuzzleTypeCount)
+        if (part.empty() || ec != std::errc() || ptr != part.data() + part.size() || type < 0 ||
+            type >= PuzzleTypeCount)
             return std::nullopt;
         types.push_back(type);
         start = end + 1;
@@ -86,8 +90,8 @@ std::optional<Hashtable> RoomTable::Parse(std::string_view text, std::string& er
     for (std::size_t room = 1; room <= count; ++room) {
         auto it = table.find(std::to_string(room));
         if (it == table.end()) {
-            error = "room " + std::to_string(room) + " is missing (rooms are numbered 1 to " + std::to_string(count) +
-                    " without gaps)";
+            error = "room " + std::to_string(room) + " is missing (rooms are numbered 1 to " +
+                    std::to_string(count) + " without gaps)";
             return std::nullopt;
         }
         if (auto reason = CheckRoom(*it); !reason.empty()) {

@@ -1,9 +1,10 @@
 #pragma once
-// The stand-in lobby, bet and game windows (templates "Prefabs/Common/DaTing", "Prefabs/BingoTime/UI/BingoYaZhuUI"
-// and "Prefabs/Bingo2/GameType/VdioBingoGame") until the lobby and the round bring their own: a title, the
-// player's balance and a button or two that walk the router's road. The lobby one saves both player records
-// when it starts, as the lobby does each time it initialises. Button actions run on the next frame, outside the
-// click of a window they may close. Owned by its window; main thread only.
+// The stand-in lobby, bet and game windows (templates "Prefabs/Common/DaTing",
+// "Prefabs/BingoTime/UI/BingoYaZhuUI" and "Prefabs/Bingo2/GameType/VdioBingoGame") until the lobby and the
+// round bring their own: a title, the player's balance and a button or two that walk the router's road. The
+// lobby one saves both player records when it starts, as the lobby does each time it initialises. Button
+// actions run on the next frame, outside the click of a window they may close. Owned by its window; main
+// thread only.
 
 #include <string>
 
@@ -15,8 +16,8 @@
 
 class StandInScreen : public engine::Component {
 public:
-    std::string screen;                 // "lobby", "bet" or "game"
-    engine::Ref<engine::Text> info;     // shows the player's balance
+    std::string screen;                     // "lobby", "bet" or "game"
+    engine::Ref<engine::Text> info;         // shows the player's balance
     engine::Ref<engine::Button> primary;    // lobby: enter room 1; bet: play; game: back to the lobby
     engine::Ref<engine::Button> secondary;  // bet: back to the lobby
 

@@ -33,7 +33,8 @@ void Guarded(std::string_view name, Step&& step) {
     try {
         step();
     } catch (const std::exception& e) {
-        engine::Console::Warning("Start-up step " + std::string(name) + " failed (" + e.what() + "); carrying on");
+        engine::Console::Warning("Start-up step " + std::string(name) + " failed (" + e.what() +
+                                 "); carrying on");
     } catch (...) {
         engine::Console::Warning("Start-up step " + std::string(name) + " failed; carrying on");
     }
@@ -51,9 +52,12 @@ bool ParseEnumName(std::string_view text, E& value) {
 
 // A yes/no flag: present without a value, or with on/off, true/false, 1/0.
 bool ParseSwitch(const std::string& text, bool& value) {
-    if (text.empty() || text == "on" || text == "true" || text == "1") value = true;
-    else if (text == "off" || text == "false" || text == "0") value = false;
-    else return false;
+    if (text.empty() || text == "on" || text == "true" || text == "1")
+        value = true;
+    else if (text == "off" || text == "false" || text == "0")
+        value = false;
+    else
+        return false;
     return true;
 }
 
@@ -96,7 +100,8 @@ void StartMain::Start() {
         if (services.initAds) services.initAds();
     });
     Guarded("AccountDataManager", [] { AccountDataManager::Init(AccountUser); });
-    Guarded("LogManger", [] { LogManger::instance()->Init(engine::Application::IsMobilePlatform(), MyLogLevel::Log); });
+    Guarded("LogManger",
+            [] { LogManger::instance()->Init(engine::Application::IsMobilePlatform(), MyLogLevel::Log); });
     Guarded("GameStart", [&] { GameStart(); });
 }
 
@@ -107,20 +112,26 @@ void StartMain::ApplyCommandLine() {
                                  std::string(expected));
     };
     if (auto server = line.Get("server")) {
-        if (*server == "remote") serverIp = ServerIP::Remote;
-        else if (*server == "stab") serverIp = ServerIP::LocalStab;
-        else if (*server == "develop") serverIp = ServerIP::LocalDevelop;
-        else refuse("server", *server, "remote, stab or develop");
+        if (*server == "remote")
+            serverIp = ServerIP::Remote;
+        else if (*server == "stab")
+            serverIp = ServerIP::LocalStab;
+        else if (*server == "develop")
+            serverIp = ServerIP::LocalDevelop;
+        else
+            refuse("server", *server, "remote, stab or develop");
     }
     if (auto heartbeat = line.Get("heartbeat"); heartbeat && !ParseSwitch(*heartbeat, isOpenHeartBet))
         refuse("heartbeat", *heartbeat, "on or off");
     if (auto name = line.Get("channel"); name && !ParseEnumName(*name, channel))
         refuse("channel", *name, "Amazon, Google, AppleStore or None");
-    const std::pair<std::string_view, bool*> switches[] = {
-        {"debug", &isDebug}, {"clear-data", &isCleranData}, {"skip-tutorial", &isJumpTouriGuide},
-        {"open-rooms", &isOpenLevel}};
+    const std::pair<std::string_view, bool*> switches[] = {{"debug", &isDebug},
+                                                           {"clear-data", &isCleranData},
+                                                           {"skip-tutorial", &isJumpTouriGuide},
+                                                           {"open-rooms", &isOpenLevel}};
     for (const auto& [flag, target] : switches)
-        if (auto value = line.Get(flag); value && !ParseSwitch(*value, *target)) refuse(flag, *value, "on or off");
+        if (auto value = line.Get(flag); value && !ParseSwitch(*value, *target))
+            refuse(flag, *value, "on or off");
 }
 
 void StartMain::ChangePortToLockStab() {
@@ -132,7 +143,8 @@ void StartMain::ChangePortToLockStab() {
 }
 
 void StartMain::InitTableMananger() {
-    const auto schema = ResourceManager::instance()->LoadAsset<std::string>(ProjectAssetDefine::ExcelTableConfig);
+    const auto schema =
+        ResourceManager::instance()->LoadAsset<std::string>(ProjectAssetDefine::ExcelTableConfig);
     if (!schema) return;
     static const TableDataMannager::TableLoader loader = TableDataMannager::ResourceTableLoader();
     TableDataMannager::Instance()->InitConfig(*schema, loader);
@@ -148,7 +160,9 @@ void StartMain::GameStart() {
     Register();
 }
 
-void StartMain::OpenLobby() { GameTypeMannager::instance()->OpenDating(); }
+void StartMain::OpenLobby() {
+    GameTypeMannager::instance()->OpenDating();
+}
 
 void StartMain::RequestInterAdIfNone() {
     const bool loaded = services.isInterAdLoaded && services.isInterAdLoaded();
@@ -185,7 +199,8 @@ std::string StartMain::RandomHeadPic() {
 
 void StartMain::OnRegiserCallback(bool isOk, const std::string& text) {
     if (!isOk) return;
-    using Reply = ClientServerLib::MessageItem<std::string, std::optional<std::string>, std::optional<std::string>>;
+    using Reply =
+        ClientServerLib::MessageItem<std::string, std::optional<std::string>, std::optional<std::string>>;
     const auto reply = ClientServerLib::JsonHelper::FromJson<Reply>(text);
     if (!reply || reply->SC != 1) return;
     PlayerData& player = PlayerData::w();

@@ -3,7 +3,9 @@
 #include "engine/core/Console.h"
 #include "engine/core/Prefs.h"
 
-std::string StoredText::Read(std::string_view key) { return engine::Prefs::GetString(key, ""); }
+std::string StoredText::Read(std::string_view key) {
+    return engine::Prefs::GetString(key, "");
+}
 
 void StoredText::WriteAndFlush(std::string_view key, std::string_view text) {
     engine::Prefs::SetString(key, text);
@@ -16,4 +18,3 @@ void StoredText::KeepDamaged(std::string_view key, std::string_view text, std::s
     engine::Console::Warning("Stored \"" + std::string(key) + "\" could not be read (" + std::string(reason) +
                              "); its text is kept under \"" + backupKey + "\" and defaults are used");
 }
-

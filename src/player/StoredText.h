@@ -1,6 +1,6 @@
 #pragma once
-// The stored preferences as this layer uses them: JSON texts under fixed keys, kept aside (and logged) when they
-// cannot be read instead of being overwritten unseen. Static, main thread only.
+// The stored preferences as this layer uses them: JSON texts under fixed keys, kept aside (and logged) when
+// they cannot be read instead of being overwritten unseen. Static, main thread only.
 
 #include <cstdint>
 #include <string>
@@ -18,8 +18,11 @@ struct StoredText {
     // Keeps text under key + BackupSuffix (not flushed) and logs one warning naming both keys and the reason.
     static void KeepDamaged(std::string_view key, std::string_view text, std::string_view reason);
 
-    // Stored map values as numbers and flags (HashJsonExtensions' conversions); 0 or false when they do not convert.
-    static std::int64_t ToLong(const Hashtable& value) { return HashJsonExtensions::ToLong(value).value_or(0); }
+    // Stored map values as numbers and flags (HashJsonExtensions' conversions); 0 or false when they do not
+    // convert.
+    static std::int64_t ToLong(const Hashtable& value) {
+        return HashJsonExtensions::ToLong(value).value_or(0);
+    }
     static std::int32_t ToInt(const Hashtable& value) { return HashJsonExtensions::ToInt(value).value_or(0); }
     static bool ToBool(const Hashtable& value) { return HashJsonExtensions::ToBool(value).value_or(false); }
 };

@@ -23,8 +23,8 @@ extern char** environ;
 
 namespace {
 
-// A web server on 127.0.0.1 that answers every request with one reply, served from the test's own thread while
-// the executable runs (poll, accept, read the request, answer, close).
+// A web server on 127.0.0.1 that answers every request with one reply, served from the test's own thread
+// while the executable runs (poll, accept, read the request, answer, close).
 class ReplyServer {
 public:
     explicit ReplyServer(std::string replyBody) : reply(std::move(replyBody)) {
@@ -59,7 +59,8 @@ public:
             if (headerEnd != std::string::npos && wanted == std::string::npos) {
                 std::size_t length = 0;
                 const std::size_t field = request.find("Content-Length:");
-                if (field != std::string::npos && field < headerEnd) length = std::stoul(request.substr(field + 15));
+                if (field != std::string::npos && field < headerEnd)
+                    length = std::stoul(request.substr(field + 15));
                 wanted = headerEnd + 4 + length;
             }
         }
@@ -106,8 +107,8 @@ protected:
     }
     ~ExecutableTest() override { std::filesystem::remove_all(folder); }
 
-    // Runs bingo with the arguments on the test's data folder and waits for it to end, serving the web server's
-    // requests meanwhile when one is given.
+    // Runs bingo with the arguments on the test's data folder and waits for it to end, serving the web
+    // server's requests meanwhile when one is given.
     RunResult Run(std::vector<std::string> args, ReplyServer* server = nullptr) {
         const std::string binary = std::string(BINGO_BINARY_DIR) + "/bingo";
         args.insert(args.begin(), {binary, "--data-dir", (folder / "data").string()});
@@ -226,7 +227,12 @@ TEST_F(ExecutableTest, ThePhoneProfileStartsToo) {
 
 TEST_F(ExecutableTest, RegistrationStoresTheGameIdOnceAndIsNotAskedAgain) {
     ReplyServer server(R"({"SC":1,"EC":0,"EM":null,"A":"g-2024","B":"INV42","C":null})");
-    const std::vector<std::string> args{"--headless", "--seconds", "12", "--server-host", "127.0.0.1", "--web-port",
+    const std::vector<std::string> args{"--headless",
+                                        "--seconds",
+                                        "12",
+                                        "--server-host",
+                                        "127.0.0.1",
+                                        "--web-port",
                                         std::to_string(server.port)};
     const RunResult first = Run(args, &server);
     ASSERT_EQ(first.exitCode, 0) << first.output;
@@ -253,7 +259,12 @@ TEST_F(ExecutableTest, RegistrationStoresTheGameIdOnceAndIsNotAskedAgain) {
 
 TEST_F(ExecutableTest, ARefusedRegistrationLeavesThePlayerUnregistered) {
     ReplyServer server(R"({"SC":0,"EC":3,"EM":"refused","A":"g-1","B":"x","C":"y"})");
-    const std::vector<std::string> args{"--headless", "--seconds", "12", "--server-host", "127.0.0.1", "--web-port",
+    const std::vector<std::string> args{"--headless",
+                                        "--seconds",
+                                        "12",
+                                        "--server-host",
+                                        "127.0.0.1",
+                                        "--web-port",
                                         std::to_string(server.port)};
     ASSERT_EQ(Run(args, &server).exitCode, 0);
     EXPECT_EQ(server.requests.size(), 1u);

@@ -1,5 +1,5 @@
-// The planned bingo counts: the shape and weights of the 20-slot plans, checked as statistics over many plans of
-// the seeded shared generator, and the way cards draw from a room's stored plan.
+// The planned bingo counts: the shape and weights of the 20-slot plans, checked as statistics over many plans
+// of the seeded shared generator, and the way cards draw from a room's stored plan.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -17,8 +17,9 @@ protected:
         PlayerGlobalData::playerPlayNowlevelTimes(2);
     }
     static PlayerDataMannager::CardBingoCountData StoredPlan(int room) {
-        auto plans = ClientServerLib::JsonHelper::FromJson<std::map<int, PlayerDataMannager::CardBingoCountData>>(
-            Stored("specilBingoProbaility"));
+        auto plans =
+            ClientServerLib::JsonHelper::FromJson<std::map<int, PlayerDataMannager::CardBingoCountData>>(
+                Stored("specilBingoProbaility"));
         if (!plans || !plans->count(room)) return {};
         return plans->at(room);
     }
@@ -40,8 +41,10 @@ struct PlanStatistics {
             if (plan[static_cast<std::size_t>(i)] == 0) continue;
             ++nonZero;
             ++counts[plan[static_cast<std::size_t>(i)]];
-            if (last < 0) ++firstAt[i];
-            else if (last <= 15) ++gaps[i - last];
+            if (last < 0)
+                ++firstAt[i];
+            else if (last <= 15)
+                ++gaps[i - last];
             last = i;
         }
         if (plan[0] != 0) ++slotZeroNonZero;
@@ -101,7 +104,8 @@ TEST_F(BingoPlanTest, SpecialRoomsPlanSingleBingosEveryTwoOrThreeSlots) {
         EXPECT_NEAR(PlanStatistics::Share(stats.gaps, 2), 0.5, 0.02);
         EXPECT_NEAR(static_cast<double>(stats.nonZero) / stats.plans, 7.72, 0.05);
     }
-    for (int room : {1, 3, 5, 7, 9, 10, 15, 17}) EXPECT_FALSE(PlayerDataMannager::IsSpecilLevel(room)) << room;
+    for (int room : {1, 3, 5, 7, 9, 10, 15, 17})
+        EXPECT_FALSE(PlayerDataMannager::IsSpecilLevel(room)) << room;
 }
 
 TEST_F(BingoPlanTest, FirstPlaysOfARoomPlanOneBingoAndStoreNoPlan) {
@@ -181,7 +185,8 @@ TEST_F(BingoPlanTest, RoomsKeepPlansOfTheirOwn) {
 
 TEST_F(BingoPlanTest, ADamagedPlanIsKeptAsideAndABrokenPositionStartsANewPlan) {
     PlayedTwice(3);
-    engine::Prefs::SetString("specilBingoProbaility", R"({"3":{"index":-4,"data":[1,1,1]},"9":{"index":0,"data":[]}})");
+    engine::Prefs::SetString("specilBingoProbaility",
+                             R"({"3":{"index":-4,"data":[1,1,1]},"9":{"index":0,"data":[]}})");
     EXPECT_EQ(PlayerDataMannager::GetCardBingoCount(-1), 0) << "a fresh plan, not a read before its start";
     EXPECT_EQ(PlayerDataMannager::probalityData()->at(3).data->size(), 20u);
     PlayerGlobalData::gameNowPlayLevel = 9;

@@ -31,7 +31,9 @@ protected:
         std::filesystem::create_directories(folder);
         return Screenshot(folder / ("player-" + name + ".png"));
     }
-    static engine::GameObject* Window(const GameAsset& asset) { return UIManager::instance()->FindWindow(asset); }
+    static engine::GameObject* Window(const GameAsset& asset) {
+        return UIManager::instance()->FindWindow(asset);
+    }
     static bool IsShown(const GameAsset& asset) {
         engine::GameObject* window = Window(asset);
         return window && window->activeInHierarchy();

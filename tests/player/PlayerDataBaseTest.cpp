@@ -67,9 +67,11 @@ TEST_F(PlayerRecordTest, StoredTextKeepsTheFieldOrderAndNulls) {
     InFrame([] { PlayerData::w().GameId = "42"; });
     Step(1);
     const std::string text = Stored(PlayerData::SaveKey);
-    EXPECT_EQ(text.rfind("{\"UniqueId\":\"\",\"GameId\":\"42\",\"FromUniqueId\":null,\"InviteCode\":null,", 0), 0u)
+    EXPECT_EQ(
+        text.rfind("{\"UniqueId\":\"\",\"GameId\":\"42\",\"FromUniqueId\":null,\"InviteCode\":null,", 0), 0u)
         << text;
-    EXPECT_NE(text.find("\"Age\":0,\"Gender\":1,\"Email\":null,\"Regplat\":null,\"RegTime\":\""), std::string::npos);
+    EXPECT_NE(text.find("\"Age\":0,\"Gender\":1,\"Email\":null,\"Regplat\":null,\"RegTime\":\""),
+              std::string::npos);
     EXPECT_NE(text.find("\"UserType\":1}"), std::string::npos);
     InFrame([] { PlayerGD::w(); });
     Step(1);
@@ -80,8 +82,9 @@ TEST_F(PlayerRecordTest, StoredTextKeepsTheFieldOrderAndNulls) {
 
 TEST_F(PlayerRecordTest, OlderAndNewerTextsLoadWithDefaultsForMissingKeys) {
     const engine::DateTime before = engine::DateTime::Now();
-    engine::Prefs::SetString(PlayerGD::SaveKey,
-                             R"({"CoinCount":77,"DiamonCount":5,"NewOpenTheemNotifis":[2,4],"SomethingNew":true})");
+    engine::Prefs::SetString(
+        PlayerGD::SaveKey,
+        R"({"CoinCount":77,"DiamonCount":5,"NewOpenTheemNotifis":[2,4],"SomethingNew":true})");
     const PlayerGD& gd = PlayerGD::r();
     EXPECT_EQ(gd.CoinCount, 77);
     EXPECT_EQ(gd.DiamonCount, 5);
@@ -105,7 +108,8 @@ TEST_F(PlayerRecordTest, AnUnreadableRecordIsKeptAsideAndLoggedBeforeDefaultsRep
         EXPECT_EQ(Stored(std::string(PlayerGD::SaveKey) + ".damaged"), c.text);
         EXPECT_TRUE(console.Contains(engine::LogType::Warning, "PlayerGDSavekey.damaged"));
     }
-    InFrame([] { PlayerGD::w().CoinCount = 5; });  // the next save replaces the unreadable text; the backup stays
+    InFrame(
+        [] { PlayerGD::w().CoinCount = 5; });  // the next save replaces the unreadable text; the backup stays
     Step(1);
     EXPECT_EQ(Stored("PlayerGDSavekey.damaged"), "null");
     EXPECT_EQ(ClientServerLib::JsonHelper::FromJson<PlayerGD>(Stored(PlayerGD::SaveKey))->CoinCount, 5);

@@ -73,7 +73,8 @@ TEST_F(GameDataHubTest, TheFirstStockHoldsTwoOfEachCountedTool) {
     EXPECT_EQ(PlayerDataMannager::GetToolsCount(BingoNodeType::AddTime), 0);
     EXPECT_EQ(PlayerDataMannager::GetAllToolsCount(), 18);
     EXPECT_NE(PlayerDataMannager::allToolsData(), nullptr);
-    EXPECT_FALSE(engine::Prefs::HasKey(PlayerDataMannager::PlayerGameToolsDataKey)) << "loading stores nothing";
+    EXPECT_FALSE(engine::Prefs::HasKey(PlayerDataMannager::PlayerGameToolsDataKey))
+        << "loading stores nothing";
 }
 
 TEST_F(GameDataHubTest, ToolChangesSpreadOverTiersAndNeverGoBelowZero) {
@@ -166,7 +167,9 @@ TEST_F(GameDataHubTest, NumberDrawsAreDistinctAndLeaveTheRestOfTheRangeInThePool
     EXPECT_TRUE(std::all_of(column.begin(), column.end(), [](int n) { return n >= 16 && n < 31; }));
     EXPECT_EQ(PlayerDataMannager::canUseNumbers.size(), 10u);
     for (int n : column)
-        EXPECT_EQ(std::count(PlayerDataMannager::canUseNumbers.begin(), PlayerDataMannager::canUseNumbers.end(), n), 0);
+        EXPECT_EQ(
+            std::count(PlayerDataMannager::canUseNumbers.begin(), PlayerDataMannager::canUseNumbers.end(), n),
+            0);
 
     const auto all = PlayerDataMannager::CreateNumbersForRange(1, 16, 20, true);
     EXPECT_EQ(std::set<std::int32_t>(all.begin(), all.end()).size(), 15u);

@@ -1,8 +1,9 @@
 #pragma once
 // The fixtures of the player-layer tests: the engine's headless harness (temporary data folder, fake clock,
-// seeded engine Random), the player layer's statics, caches and settings put back before and after each test, the
-// game's shared generator seeded, the message bus drained, and small probes for saves and posted messages.
-// PlayerUiFixture adds the media layer, the UI kit, this layer's components and the scene's Canvas/UIRoot.
+// seeded engine Random), the player layer's statics, caches and settings put back before and after each test,
+// the game's shared generator seeded, the message bus drained, and small probes for saves and posted
+// messages. PlayerUiFixture adds the media layer, the UI kit, this layer's components and the scene's
+// Canvas/UIRoot.
 
 #include <any>
 #include <cstdint>
@@ -12,9 +13,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/CommandLine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
-#include "engine/core/CommandLine.h"
 #include "engine/testing/Fixture.h"
 #include "engine/testing/UiFixture.h"
 #include "engine/ui/Canvas.h"
@@ -36,7 +37,9 @@ namespace playertest {
 
 // Counts the flushes of the stored preferences (each record save flushes once).
 inline int flushes = 0;
-inline void CountFlush() { ++flushes; }
+inline void CountFlush() {
+    ++flushes;
+}
 
 // Forgets the player layer's loaded records, caches and in-memory values.
 inline void ForgetPlayerState() {
@@ -56,8 +59,10 @@ public:
         list.Public("OnBalance", &MessageProbe::OnBalance,
                     InnerMsgHanderAttribute(std::vector<int>{ProjectMessage::PlayerCoinCountChange,
                                                              ProjectMessage::PlayerDiamonCountChange}));
-        list.Public("OnState", &MessageProbe::OnState, InnerMsgHanderAttribute(ProjectMessage::OnGameMainStateChange));
-        list.Public("OnTools", &MessageProbe::OnTools, InnerMsgHanderAttribute(ProjectMessage::PlayerPowerDataChange));
+        list.Public("OnState", &MessageProbe::OnState,
+                    InnerMsgHanderAttribute(ProjectMessage::OnGameMainStateChange));
+        list.Public("OnTools", &MessageProbe::OnTools,
+                    InnerMsgHanderAttribute(ProjectMessage::PlayerPowerDataChange));
     }
     void OnTools(int id, const std::any&) { received.emplace_back(id, "tools"); }
     void OnBalance(int id, std::int64_t before) { received.emplace_back(id, std::to_string(before)); }
@@ -82,10 +87,13 @@ public:
 // The settings start-up changes, put back after each test.
 struct SavedSettings {
     decltype(AppConst::ServersIps) servers = AppConst::ServersIps;
-    std::string serverIp = AppConst::ServerIp, webServerIp = AppConst::WebServerIp, resServerIp = AppConst::ResServerIp;
-    int serverPort = AppConst::ServerPort, webServerPort = AppConst::WebServerPort, resServerPort = AppConst::ResServerPort;
+    std::string serverIp = AppConst::ServerIp, webServerIp = AppConst::WebServerIp,
+                resServerIp = AppConst::ResServerIp;
+    int serverPort = AppConst::ServerPort, webServerPort = AppConst::WebServerPort,
+        resServerPort = AppConst::ResServerPort;
     GameChannel channel = AppConst::Channel;
-    bool isOpenLevel = AppConst::IsOpenLevel, isDebug = AppConst::IsDebug, openHeartBet = AppConfigs::OpenHeartBet;
+    bool isOpenLevel = AppConst::IsOpenLevel, isDebug = AppConst::IsDebug,
+         openHeartBet = AppConfigs::OpenHeartBet;
 
     ~SavedSettings() {
         AppConst::ServersIps = servers;
@@ -110,7 +118,8 @@ protected:
     PlayerFixtureOf() {
         ForgetPlayerState();
         ClientServerLib::RandomHelper::Seed(20240601);
-        while (MessageManger::QueuedCount() > 0) MessageManger::instance()->Update();  // left by an earlier test
+        while (MessageManger::QueuedCount() > 0)
+            MessageManger::instance()->Update();  // left by an earlier test
         SchudleManger::instance();
         this->Step(2);  // the scheduler's passes are running, as they are long before any player code
         flushes = 0;
@@ -121,7 +130,8 @@ protected:
         ForgetPlayerState();
     }
 
-    // Runs action inside the next frame's Updates, then ends that frame: a call "next frame" runs on the next Step.
+    // Runs action inside the next frame's Updates, then ends that frame: a call "next frame" runs on the next
+    // Step.
     void InFrame(std::function<void()> action) {
         engine::GameObject::Create("InFrame").AddComponent<FrameAction>().action = std::move(action);
         this->Step(1);
@@ -132,8 +142,8 @@ protected:
         MessageManger::instance()->AddEvent(&probe);
         return probe;
     }
-    // A restart as far as the player layer sees one: everything in memory is forgotten, the stored preferences
-    // are read back from their file.
+    // A restart as far as the player layer sees one: everything in memory is forgotten, the stored
+    // preferences are read back from their file.
     void Restart() {
         engine::Prefs::Save();
         ForgetPlayerState();

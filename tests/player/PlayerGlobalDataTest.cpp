@@ -52,7 +52,8 @@ TEST_F(PlayerGlobalsTest, AmountsAreGroupedOnlyFromTenToTheGroupSize) {
         const char* text;
     };
     for (Case c : {Case{0, "0"}, Case{999, "999"}, Case{1000, "1,000"}, Case{100000, "100,000"},
-                   Case{1234567, "1,234,567"}, Case{-5000, "-5000"}, Case{9223372036854775807, "9,223,372,036,854,775,807"}}) {
+                   Case{1234567, "1,234,567"}, Case{-5000, "-5000"},
+                   Case{9223372036854775807, "9,223,372,036,854,775,807"}}) {
         SCOPED_TRACE(c.amount);
         EXPECT_EQ(PlayerGlobalData::GetMonoyString(c.amount, ',', 3), c.text);
     }
@@ -84,7 +85,8 @@ TEST_F(PlayerGlobalsTest, RemainingTimeCountsDownAndRestsAtZero) {
     EXPECT_EQ(PlayerGlobalData::GetShengYuTime(engine::TimeSpan(1, 2, 3, 4), start), "01:01:01")
         << "whole days are dropped";
     EXPECT_EQ(PlayerGlobalData::GetShengYuTime(engine::TimeSpan(1, 0, 0), start), "00:00:00");
-    EXPECT_EQ(PlayerGlobalData::GetShengYuTime(engine::TimeSpan(4, 0, 0), start.ToUniversalTime()), "02:57:57")
+    EXPECT_EQ(PlayerGlobalData::GetShengYuTime(engine::TimeSpan(4, 0, 0), start.ToUniversalTime()),
+              "02:57:57")
         << "a start of another kind is the same instant";
     EXPECT_EQ(PlayerGlobalData::TotalCanGetSpecilBounsTime(), engine::TimeSpan(4, 0, 0));
     EXPECT_EQ(PlayerGlobalData::TotalCanGetSpecilBounsTime(), engine::TimeSpan(4, 0, 0));

@@ -23,8 +23,9 @@ protected:
     }
 
     static std::string Room(const std::string& overrides = "") {
-        std::string room = R"({"unlocklevel":1,"hasJackpot":true,"paytype":2,"jackpot":1000,"boundspool":200,)"
-                           R"("spritetype":"0,1,2","spritecomplishreward":10,"yazhulevel":[100,200])";
+        std::string room =
+            R"({"unlocklevel":1,"hasJackpot":true,"paytype":2,"jackpot":1000,"boundspool":200,)"
+            R"("spritetype":"0,1,2","spritecomplishreward":10,"yazhulevel":[100,200])";
         return room + overrides + "}";
     }
 };
@@ -43,7 +44,8 @@ TEST_F(RoomTableTest, TheShippedTableHoldsEveryRoomWithItsRules) {
         ASSERT_NE(entry, nullptr);
         const bool isThemed = themed.count(room) > 0;
         EXPECT_EQ(entry->at("theme"), isThemed ? themed.at(room) : "VdioBingo");
-        EXPECT_EQ(PlayerDataMannager::IsSpecilLevel(room), isThemed) << "themed rooms plan one bingo per card";
+        EXPECT_EQ(PlayerDataMannager::IsSpecilLevel(room), isThemed)
+            << "themed rooms plan one bingo per card";
         EXPECT_GT(PlayerGlobalData::GetUnlockLevel(room), previousUnlock);
         previousUnlock = PlayerGlobalData::GetUnlockLevel(room);
         EXPECT_GE(entry->at("yazhulevel").size(), 2u);
@@ -88,7 +90,8 @@ TEST_F(RoomTableTest, AMalformedTableYieldsNoRoomsAndOneWarning) {
         EXPECT_TRUE(PlayerDataMannager::GetNewOpenTheme().empty());
         EXPECT_TRUE(PlayerDataMannager::yaZhuLevel().empty());
         EXPECT_EQ(PlayerDataMannager::GetBigJingData(1), nullptr);
-        EXPECT_EQ(console.Count(engine::LogType::Warning, "Room table"), 2) << "once for each of the two caches";
+        EXPECT_EQ(console.Count(engine::LogType::Warning, "Room table"), 2)
+            << "once for each of the two caches";
     }
 }
 
@@ -101,9 +104,9 @@ TEST_F(RoomTableTest, AnEmptyPuzzleListReadsAsTypeZero) {
 
 TEST_F(RoomTableTest, ExtraKeysAndTextsAreAllowed) {
     std::string error;
-    const auto table =
-        RoomTable::Parse("{\"2\":" + Room(",\"title\":\"T\",\"theme\":\"Gift\",\"new\":[1]") + ",\"1\":" + Room() + "}",
-                         error);
+    const auto table = RoomTable::Parse(
+        "{\"2\":" + Room(",\"title\":\"T\",\"theme\":\"Gift\",\"new\":[1]") + ",\"1\":" + Room() + "}",
+        error);
     ASSERT_TRUE(table) << error;
     EXPECT_EQ(table->size(), 2u);
     EXPECT_TRUE(RoomTable::Parse("{}", error)) << "no rooms at all is a table";
@@ -145,8 +148,8 @@ TEST_F(RoomTableTest, PuzzleTypesFollowTheCompletionsAndRepeatTheLast) {
 }
 
 TEST_F(RoomTableTest, NewlyOpenedRoomsAreThoseReachedAndNotYetMarked) {
-    UseRoomTable("{\"1\":" + Room() + ",\"2\":" + Room(",\"unlocklevel\":3") + ",\"3\":" + Room(",\"unlocklevel\":2") +
-                 "}");
+    UseRoomTable("{\"1\":" + Room() + ",\"2\":" + Room(",\"unlocklevel\":3") +
+                 ",\"3\":" + Room(",\"unlocklevel\":2") + "}");
     EXPECT_EQ(PlayerDataMannager::GetNewOpenTheme(), (std::vector<std::int32_t>{1}));
     PlayerDataMannager::InitUnlockedLevelData();
     EXPECT_TRUE(PlayerDataMannager::GetNewOpenTheme().empty());

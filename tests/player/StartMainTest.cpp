@@ -25,7 +25,9 @@ protected:
         StartMain::services.createNativeBridge = [this] { log.push_back("bridge"); };
         StartMain::services.initAds = [this] { log.push_back("ads"); };
         StartMain::services.isInterAdLoaded = [this] { return interAdLoaded; };
-        StartMain::services.loadInterAd = [this] { log.push_back("loadInterAd@" + std::to_string(engine::Time::time)); };
+        StartMain::services.loadInterAd = [this] {
+            log.push_back("loadInterAd@" + std::to_string(engine::Time::time));
+        };
         StartMain::services.postRegister = [this](StartMain::ReplyCallback reply) {
             log.push_back("register " + PlayerData::r().Name + " " + PlayerData::r().HeadPic);
             pendingReply = std::move(reply);
@@ -106,8 +108,8 @@ TEST_F(StartMainTest, SwitchesReachTheSettings) {
 
 TEST_F(StartMainTest, TheCommandLineOverridesTheSwitches) {
     engine::CommandLine::SetCurrent(engine::CommandLine::Parse(
-        std::vector<std::string_view>{"--server", "stab", "--heartbeat", "off", "--channel", "AppleStore", "--debug",
-                                      "--open-rooms", "yes"}));
+        std::vector<std::string_view>{"--server", "stab", "--heartbeat", "off", "--channel", "AppleStore",
+                                      "--debug", "--open-rooms", "yes"}));
     StartMain& start = Make();
     Step(1);
     EXPECT_EQ(start.serverIp, ServerIP::LocalStab);
@@ -120,8 +122,8 @@ TEST_F(StartMainTest, TheCommandLineOverridesTheSwitches) {
 
 TEST_F(StartMainTest, AFreshStartShowsTheLoadingScreenOpensTheLobbyAndRegisters) {
     Started();
-    EXPECT_EQ(log, (std::vector<std::string>{"bridge", "ads",
-                                             "register " + PlayerData::r().Name + " " + PlayerData::r().HeadPic}));
+    EXPECT_EQ(log, (std::vector<std::string>{
+                       "bridge", "ads", "register " + PlayerData::r().Name + " " + PlayerData::r().HeadPic}));
     ASSERT_TRUE(LoadUICtrl::Instance);
     EXPECT_FLOAT_EQ(LoadUICtrl::Instance->maxWaitTime, 5.0f);
     EXPECT_TRUE(AccountDataManager::isInit());
@@ -169,9 +171,9 @@ TEST_F(StartMainTest, ARegisteredPlayerIsNotRegisteredAgainAndKeepsNameAndPictur
 TEST_F(StartMainTest, FailedOrRefusedRegistrationsChangeNothing) {
     Started();
     ASSERT_TRUE(pendingReply);
-    for (auto [isOk, text] : {std::pair{false, R"({"SC":1,"A":"g-1"})"}, std::pair{true, R"({"SC":0,"A":"g-2"})"},
-                              std::pair{true, "<html>"}, std::pair{true, R"({"SC":2,"A":"g-3"})"},
-                              std::pair{true, ""}}) {
+    for (auto [isOk, text] :
+         {std::pair{false, R"({"SC":1,"A":"g-1"})"}, std::pair{true, R"({"SC":0,"A":"g-2"})"},
+          std::pair{true, "<html>"}, std::pair{true, R"({"SC":2,"A":"g-3"})"}, std::pair{true, ""}}) {
         SCOPED_TRACE(text);
         pendingReply(isOk, text);
         EXPECT_EQ(PlayerData::r().GameId, "");
@@ -261,7 +263,8 @@ TEST_F(StartMainTest, EveryLaterStepRunsWhenAnEarlierOneFails) {
     const auto assets = dataDir / "assets";
     std::filesystem::create_directories(assets / "GameData" / "ExcleTable");
     for (const char* folder : {"Prefabs", "Sprite", "Scenes"})
-        std::filesystem::create_directory_symlink(std::filesystem::path(BINGO_ASSETS_DIR) / folder, assets / folder);
+        std::filesystem::create_directory_symlink(std::filesystem::path(BINGO_ASSETS_DIR) / folder,
+                                                  assets / folder);
     std::filesystem::copy(std::filesystem::path(BINGO_ASSETS_DIR) / "GameData" / "GameLevelData.json",
                           assets / "GameData" / "GameLevelData.json");
     std::ofstream(assets / "GameData" / "ExcleTable" / "Config.xml") << "<tables><table name=";
