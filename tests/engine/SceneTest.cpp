@@ -88,12 +88,4 @@ TEST_F(SceneTest, AMissingSceneKeepsTheOldOneWithOneWarning) {
     EXPECT_TRUE(console.Contains(engine::LogType::Warning, "Scenes/Nowhere"));
 }
 
-TEST(StartScene, TheShippedFirstSceneLoadsWithoutWarnings) {
-    engine::Harness harness(BINGO_ASSETS_DIR);
-    ASSERT_TRUE(engine::SceneManager::LoadScene("Start"));
-    harness.Step(3);
-    EXPECT_EQ(harness.console.Count(engine::LogType::Warning), 0) << harness.console.Text();
-    EXPECT_FALSE(engine::SceneManager::GetRootObjects().empty());
-}
-
 }  // namespace

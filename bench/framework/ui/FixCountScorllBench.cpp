@@ -17,7 +17,11 @@ std::atomic<long long> allocations{0};
 
 }  // namespace
 
-// Counting replacements of the global allocation functions, for this benchmark binary only.
+// Counting replacements of the global allocation functions, for this benchmark binary only. gcc pairs the
+// inlined operator new with these deletes and cannot see that both sides use malloc and free.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 void* operator new(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1)) return p;

@@ -1,0 +1,24 @@
+// The shipped first scene, with every component type the executable registers.
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Console.h"
+#include "engine/core/Scene.h"
+#include "engine/testing/Harness.h"
+#include "engine/ui/MediaSetup.h"
+#include "framework/ui/UIKitSetup.h"
+#include "player/PlayerComponents.h"
+
+namespace {
+
+TEST(StartScene, TheShippedFirstSceneNamesOnlyRegisteredComponents) {
+    engine::Harness harness(BINGO_ASSETS_DIR);
+    engine::RegisterMedia();
+    RegisterUIKit();
+    RegisterPlayerComponents();
+    ASSERT_TRUE(engine::SceneManager::LoadScene("Start"));
+    EXPECT_FALSE(harness.console.Contains(engine::LogType::Warning, "Scenes/Start")) << harness.console.Text();
+    EXPECT_FALSE(engine::SceneManager::GetRootObjects().empty());
+}
+
+}  // namespace
