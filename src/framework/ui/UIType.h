@@ -23,7 +23,8 @@ struct UIType {
     static inline const GameAsset BingoTimeMainGame{"BigTime", "Prefabs/BingoTime/UI/BingoGame"};
     static inline const GameAsset BingoTimeSumary{"BigTime", "Prefabs/BingoTime/UI/BingoTimeSummary"};
     static inline const GameAsset BingoTimeShop{"BigTime", "Prefabs/BingoTime/UI/BingoShopUI"};
-    static inline const GameAsset VdioBingoMainGame{"VdioBingo", "Prefabs/BingoTime/VdioBingo/VdioBingoGame"};
+    // Not const: the room router points it at the game-screen folder of the player globals before opening it.
+    static inline GameAsset VdioBingoMainGame{"VdioBingo", "Prefabs/BingoTime/VdioBingo/VdioBingoGame"};
     static inline const GameAsset VdioBingoSetUI{"VdioBingo", "Prefabs/BingoTime/VdioBingo/VdioBingoSetUI"};
     static inline const GameAsset BingoTimeSetUI{"Common", "Prefabs/Common/BingoTimeSetUI"};
     static inline const GameAsset QuitUI{"Common", "Prefabs/Common/QuitUI"};
