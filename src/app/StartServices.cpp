@@ -3,14 +3,19 @@
 #include <string>
 
 #include "engine/core/Delegate.h"
+#include "framework/ProjectCommonFunction.h"
 #include "net/AdsSuperManager.h"
 #include "net/Register_C2S.h"
 #include "net/SDKManager.h"
 #include "net/WWWResouceMannager.h"
 #include "net/WebRequstUrl.h"
+#include "player/PlayerData.h"
 #include "player/StartMain.h"
 
 void WireStartServices() {
+    // An empty head-picture code means the player's own.
+    ProjectCommonFunction::ownHeadPicCode = [] { return PlayerData::r().HeadPic; };
+
     StartMain::Services& services = StartMain::services;
     services.createNativeBridge = [] { SDKManager::instance(); };
     services.initAds = [] { AdsSuperManager::instance()->Init(); };
