@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core
   libtweeny-dev libimgui-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-  espeak-ng sox xvfb xauth
+  espeak-ng sox xvfb xauth librsvg2-bin
 )
 
 missing=()

@@ -25,7 +25,7 @@
 #include "app/StartServices.h"
 #include "framework/ui/UIKitSetup.h"
 #include "net/ServerSettings.h"
-#include "player/PlayerComponents.h"
+#include "lobby/LobbyComponents.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
                                                      : DefaultAssetsFolder());
     engine::RegisterMedia();  // component types, renderer, window factory: before the backend is picked
     RegisterUIKit();
-    RegisterPlayerComponents();
+    RegisterLobbyComponents();  // and every layer below
     const std::vector<std::string> args(argv + 1, argv + argc);
     ServerSettings::Apply(args);  // before anything connects; StartMain picks its hosts from these
     WireStartServices();

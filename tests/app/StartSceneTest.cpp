@@ -7,7 +7,7 @@
 #include "engine/testing/Harness.h"
 #include "engine/ui/MediaSetup.h"
 #include "framework/ui/UIKitSetup.h"
-#include "player/PlayerComponents.h"
+#include "lobby/LobbyComponents.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ TEST(StartScene, TheShippedFirstSceneNamesOnlyRegisteredComponents) {
     engine::Harness harness(BINGO_ASSETS_DIR);
     engine::RegisterMedia();
     RegisterUIKit();
-    RegisterPlayerComponents();
+    RegisterLobbyComponents();
     ASSERT_TRUE(engine::SceneManager::LoadScene("Start"));
     EXPECT_FALSE(harness.console.Contains(engine::LogType::Warning, "Scenes/Start")) << harness.console.Text();
     EXPECT_FALSE(engine::SceneManager::GetRootObjects().empty());

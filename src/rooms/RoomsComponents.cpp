@@ -1,0 +1,12 @@
+#include "rooms/RoomsComponents.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "round/RoundComponents.h"
+
+void RegisterRoomsComponents() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    RegisterRoundComponents();
+    // This layer's types: the video-bingo rooms, their overlays and rule panels.
+}

@@ -1,0 +1,12 @@
+#include "round/RoundComponents.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "meta/MetaComponents.h"
+
+void RegisterRoundComponents() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    RegisterMetaComponents();
+    // This layer's types: cards, cells, the ball caller, the game screen and its overlays, bet screen, summary, shops.
+}
