@@ -34,6 +34,8 @@ struct AppConst {
     // The terms and privacy pages of the Google channel; other channels have none.
     static inline std::string GoogleTermUrl = "https://bingo.example/terms.html";
     static inline std::string GooglePolicyUrl = "https://bingo.example/privacy.html";
+    // Where the settings panels' feedback mail goes.
+    static inline std::string FeedbackEmail = "support@bingo.example";
 
     // The page for the current channel, or the empty text.
     static std::string TermHttpUr();

@@ -1,6 +1,7 @@
 #include "rooms/RoomsComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "rooms/VdioBingoSetUICtrl.h"
 #include "round/RoundComponents.h"
 
 void RegisterRoomsComponents() {
@@ -9,4 +10,5 @@ void RegisterRoomsComponents() {
     done = true;
     RegisterRoundComponents();
     // This layer's types: the video-bingo rooms, their overlays and rule panels.
+    engine::ComponentRegistry::Register<VdioBingoSetUICtrl>("VdioBingoSetUICtrl");
 }
