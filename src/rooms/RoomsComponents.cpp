@@ -1,6 +1,7 @@
 #include "rooms/RoomsComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "rooms/RoundWinningsUICtrl.h"
 #include "rooms/VdioBingoSetUICtrl.h"
 #include "round/RoundComponents.h"
 
@@ -11,4 +12,5 @@ void RegisterRoomsComponents() {
     RegisterRoundComponents();
     // This layer's types: the video-bingo rooms, their overlays and rule panels.
     engine::ComponentRegistry::Register<VdioBingoSetUICtrl>("VdioBingoSetUICtrl");
+    engine::ComponentRegistry::Register<RoundWinningsUICtrl>("RoundWinningsUICtrl");
 }
