@@ -1,6 +1,9 @@
 #include "meta/MetaComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "meta/CoomTouristGuidUICtrl.h"
+#include "meta/StartTipTouristyUICtrl.h"
+#include "meta/ToristAutoFinish.h"
 #include "player/PlayerComponents.h"
 
 void RegisterMetaComponents() {
@@ -8,5 +11,8 @@ void RegisterMetaComponents() {
     if (done) return;
     done = true;
     RegisterPlayerComponents();
-    // This layer's types: top bar, rewards, tutorial steps, quest tracking.
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<StartTipTouristyUICtrl>("StartTipTouristyUICtrl");
+    ComponentRegistry::Register<CoomTouristGuidUICtrl>("CoomTouristGuidUICtrl");
+    ComponentRegistry::Register<ToristAutoFinish>("ToristAutoFinish");
 }

@@ -84,6 +84,7 @@ void StartMain::Start() {
         PlayerGD::Clearn();
         PlayerGlobalData::ResetForTests();
         PlayerDataMannager::ResetForTests();
+        TouristGuideStateStore::Clearn();
     });
     Guarded("isJumpTouriGuide", [&] {
         if (isJumpTouriGuide)

@@ -1,5 +1,6 @@
 #include "player/TouristGuideStateStore.h"
 
+#include <optional>
 #include <string>
 
 #include "framework/HashJsonExtensions.h"
@@ -7,24 +8,39 @@
 
 namespace {
 
-Hashtable ReadStates() {
+std::optional<Hashtable>& LoadedStates() {
+    static std::optional<Hashtable> states;
+    return states;
+}
+
+Hashtable& States() {
+    std::optional<Hashtable>& states = LoadedStates();
+    if (states) return *states;
     const std::string text = StoredText::Read(TouristGuideStateStore::touritstGuideDataKey);
-    if (text.empty()) return Hashtable::object();
-    if (std::optional<Hashtable> states = HashJsonExtensions::DecodeJson(text)) return *states;
-    StoredText::KeepDamaged(TouristGuideStateStore::touritstGuideDataKey, text, "not a JSON object");
-    return Hashtable::object();
+    if (!text.empty()) {
+        states = HashJsonExtensions::DecodeJson(text);
+        if (!states)
+            StoredText::KeepDamaged(TouristGuideStateStore::touritstGuideDataKey, text, "not a JSON object");
+    }
+    if (!states) states = Hashtable::object();
+    return *states;
 }
 
 }  // namespace
 
 void TouristGuideStateStore::SetTouristGuideState(std::int32_t index, std::int32_t state) {
-    Hashtable states = ReadStates();
+    Hashtable& states = States();
     states[std::to_string(index)] = state;
     StoredText::WriteAndFlush(touritstGuideDataKey, HashJsonExtensions::ToJson(states));
 }
 
-std::int32_t TouristGuideStateStore::GetTouristGuideState(std::int32_t index) {
-    const Hashtable states = ReadStates();
+std::int32_t TouristGuideStateStore::GetRecordedState(std::int32_t index) {
+    const Hashtable& states = States();
     auto it = states.find(std::to_string(index));
-    return it == states.end() ? 0 : StoredText::ToInt(*it);
+    if (it == states.end()) return UnFinishTorist;
+    return HashJsonExtensions::ToInt(*it).value_or(UnFinishTorist);
+}
+
+void TouristGuideStateStore::Clearn() {
+    LoadedStates().reset();
 }

@@ -31,6 +31,7 @@
 #include "player/PlayerGD.h"
 #include "player/PlayerGlobalData.h"
 #include "player/StartMain.h"
+#include "player/TouristGuideStateStore.h"
 #include "shared/RandomHelper.h"
 
 namespace playertest {
@@ -47,6 +48,7 @@ inline void ForgetPlayerState() {
     PlayerGD::Clearn();
     PlayerGlobalData::ResetForTests();
     PlayerDataMannager::ResetForTests();
+    TouristGuideStateStore::Clearn();
 }
 
 // Records the value-change messages as (id, payload as text).

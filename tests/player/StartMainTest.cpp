@@ -237,7 +237,7 @@ TEST_F(StartMainTest, SkippingTheTutorialMarksItDoneAndFlushes) {
     start.isJumpTouriGuide = true;
     Step(1);
     EXPECT_EQ(Stored("touritstGuideData"), R"({"10000":1})");
-    EXPECT_EQ(TouristGuideStateStore::GetTouristGuideState(10000), 1);
+    EXPECT_EQ(TouristGuideStateStore::GetRecordedState(10000), 1);
     EXPECT_GE(playertest::flushes, 1);
     TouristGuideStateStore::SetTouristGuideState(3, -1);
     EXPECT_EQ(Stored("touritstGuideData"), R"({"10000":1,"3":-1})");
