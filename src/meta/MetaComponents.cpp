@@ -2,7 +2,11 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "meta/CoomTouristGuidUICtrl.h"
+#include "meta/RewardManager.h"
+#include "meta/ShowRewardCoinUICtrl.h"
+#include "meta/SpecailBouns.h"
 #include "meta/StartTipTouristyUICtrl.h"
+#include "meta/TopBarCtrl.h"
 #include "meta/ToristAutoFinish.h"
 #include "player/PlayerComponents.h"
 
@@ -15,4 +19,8 @@ void RegisterMetaComponents() {
     ComponentRegistry::Register<StartTipTouristyUICtrl>("StartTipTouristyUICtrl");
     ComponentRegistry::Register<CoomTouristGuidUICtrl>("CoomTouristGuidUICtrl");
     ComponentRegistry::Register<ToristAutoFinish>("ToristAutoFinish");
+    ComponentRegistry::Register<TopBarCtrl>("TopBarCtrl");
+    ComponentRegistry::Register<ShowRewardCoinUICtrl>("ShowRewardCoinUICtrl");
+    ComponentRegistry::Register<SpecailBouns>("SpecailBouns");
+    ComponentRegistry::Register<RewardManager>("RewardManager");
 }
