@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "meta/MetaComponents.h"
+#include "round/BingYaZhuaCtrl.h"
 
 void RegisterRoundComponents() {
     static bool done = false;
@@ -9,4 +10,5 @@ void RegisterRoundComponents() {
     done = true;
     RegisterMetaComponents();
     // This layer's types: cards, cells, the ball caller, the game screen and its overlays, bet screen, summary, shops.
+    engine::ComponentRegistry::Register<BingYaZhuaCtrl>("BingYaZhuaCtrl");
 }

@@ -1,15 +1,19 @@
 #pragma once
-// Operations on scene objects built on the attached data (AttachDataExtention): the window flag "isOpen" and the
-// close and will-close callback lists the window manager runs, show and hide by moving between two recorded
-// positions, child queries and destruction, a UI colour setter and an overlap test of two UI rectangles.
-// Every operation does nothing (or answers false, null or empty) for a missing object. Main thread only.
+// Operations on scene objects built on the attached data (AttachDataExtention): the window flag "isOpen" and
+// the close and will-close callback lists the window manager runs, show and hide by moving between two
+// recorded positions, child queries and destruction, a UI colour setter and an overlap test of two UI
+// rectangles. Every operation does nothing (or answers false, null or empty) for a missing object. Main
+// thread only.
 
 #include <functional>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Delegate.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class GameObject;
@@ -28,12 +32,29 @@ struct EngineExtention {
     static constexpr std::string_view HiddenPosKey = "hiddenPos";
     static constexpr std::string_view IsShowKey = "isShow";
 
+    // A handle on what a window keeps of its parts: the transform, the object or the first component of type
+    // T at path under root (inactive ones too); none when the path or the component is missing.
+    template <class T>
+    static engine::Ref<T> FindPart(engine::Transform& root, std::string_view path) {
+        engine::Transform* found = root.Find(path);
+        if (!found) return {};
+        if constexpr (std::is_same_v<T, engine::Transform>)
+            return engine::Ref<T>(found);
+        else if constexpr (std::is_same_v<T, engine::GameObject>)
+            return engine::Ref<T>(&found->gameObject());
+        else
+            return engine::Ref<T>(found->gameObject().template GetComponent<T>());
+    }
+
     // Children, always walked from the last to the first.
     static void DestroyChilds(engine::GameObject* go);
     static void DestroyChilds(engine::GameObject* go, const std::vector<int>& exceptIndex);
-    static void OprationChilds(engine::GameObject* go, const std::function<void(int, engine::GameObject*)>& action);
-    static std::vector<engine::GameObject*> GetChilds(engine::GameObject* go, const std::vector<ChildCondition>& condtions = {});
-    static engine::GameObject* GetChild(engine::GameObject* go, const std::vector<ChildCondition>& condtions = {});
+    static void OprationChilds(engine::GameObject* go,
+                               const std::function<void(int, engine::GameObject*)>& action);
+    static std::vector<engine::GameObject*> GetChilds(engine::GameObject* go,
+                                                      const std::vector<ChildCondition>& condtions = {});
+    static engine::GameObject* GetChild(engine::GameObject* go,
+                                        const std::vector<ChildCondition>& condtions = {});
     static engine::GameObject* GetLastChild(engine::GameObject* go);
 
     static std::vector<float> ToArray(engine::Vector3 src) { return {src.x, src.y, src.z}; }
@@ -53,16 +74,18 @@ struct EngineExtention {
     // The first occurrence of callback; an empty callback empties the list.
     static void RemoveCloseCallback(engine::GameObject* go, const ObjectCallback& callback = {});
     static void RemoveWillCloseCallback(engine::GameObject* go, const ObjectCallback& callback = {});
-    // In the order of adding, each given go; the list is kept. A callback that throws ends the run (a warning).
+    // In the order of adding, each given go; the list is kept. A callback that throws ends the run (a
+    // warning).
     static void ExecuteCloseCallback(engine::GameObject* go);
     static void ExecuteWillCloseCallback(engine::GameObject* go);
 
     // Show and hide by position.
     static bool IsAnimation(engine::GameObject* go);
     static void SetIsAnimation(engine::GameObject* go, bool isAnimation);
-    static void RecoderShowHiddenPos(engine::GameObject* obj, engine::Vector3 showPos, engine::Vector3 hiddenPos);
-    // Moves obj (world position, out-back ease over time seconds) to its shown or hidden place; nothing when it
-    // is already there. callback runs when the move completes.
+    static void RecoderShowHiddenPos(engine::GameObject* obj, engine::Vector3 showPos,
+                                     engine::Vector3 hiddenPos);
+    // Moves obj (world position, out-back ease over time seconds) to its shown or hidden place; nothing when
+    // it is already there. callback runs when the move completes.
     static void SwapHiddenAndShowByPos(engine::GameObject* obj, bool isShow, float time = 0.5f,
                                        std::function<void()> callback = {});
     static bool GetIsShowForSwapByPos(engine::GameObject* obj);

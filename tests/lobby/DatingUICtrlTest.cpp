@@ -1,0 +1,160 @@
+#include "lobby/DatingUICtrl.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "LobbyFixture.h"
+#include "engine/core/DateTime.h"
+#include "engine/input/KeyCode.h"
+#include "framework/ProjectDefine.h"
+#include "framework/ui/TipUIManagerCtrl.h"
+#include "player/PlayerData.h"
+#include "player/PlayerGD.h"
+#include "player/PlayerGlobalData.h"
+#include "player/TouristGuideStateStore.h"
+
+namespace {
+
+class LobbyQueueTest : public lobbytest::LobbyFixture {
+protected:
+    // Everything the queue ran and still holds, in order.
+    static std::vector<std::string> Sequence() {
+        std::vector<std::string> all = Lobby()->RanSteps();
+        for (const std::string& name : Lobby()->QueueNames()) all.push_back(name);
+        return all;
+    }
+};
+
+struct PlayerState {
+    const char* name;
+    int level;
+    double hoursSinceInstall;
+    int rateState;
+    bool tutorialSeen;
+    bool newRoomEvent;
+    int pendingInvites;
+    std::vector<std::string> expected;
+};
+
+}  // namespace
+
+class LobbyQueueTable : public LobbyQueueTest, public testing::WithParamInterface<PlayerState> {};
+
+TEST_P(LobbyQueueTable, TheQueueFollowsThePlayersState) {
+    const PlayerState& state = GetParam();
+    PlayerGlobalData::PlayerCurrentLevel(state.level);
+    PlayerGlobalData::gameRateState(state.rateState);
+    // The lobby starts one frame on, when the clock has moved one step.
+    PlayerGD::w().playerInstallAppTime = engine::DateTime::Now() -
+                                         engine::TimeSpan::FromHours(state.hoursSinceInstall) +
+                                         engine::TimeSpan::FromSeconds(1.0 / 30);
+    if (state.tutorialSeen) TouristGuideStateStore::SetTouristGuideState(7, 1);
+    if (state.newRoomEvent)
+        CanSaveEventManager::instance()->AddEvent(ProjectDefine::NewThemeOpenEvent, "2", true);
+    if (state.pendingInvites)
+        engine::Prefs::SetInt(DatingUICtrl::pendingInviteRewardKey, state.pendingInvites);
+    OpenLobby(2);
+    ASSERT_NE(Lobby(), nullptr);
+    EXPECT_EQ(Sequence(), state.expected);
+    const auto& ran = Lobby()->RanSteps();
+    const bool newRoomRan = std::find(ran.begin(), ran.end(), "newroom") != ran.end();
+    EXPECT_EQ(CanSaveEventManager::instance()->CheckHaveEvent(ProjectDefine::NewThemeOpenEvent),
+              state.newRoomEvent && !newRoomRan)
+        << "the event is taken only when its step runs";
+    if (!state.tutorialSeen) {
+        EXPECT_FALSE(newRoomRan) << "the tutorial step does not run the next one";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, LobbyQueueTable,
+    testing::Values(
+        PlayerState{"FirstStart", 1, 0, 0, false, false, 0, {"welcome", "tutorial"}},
+        PlayerState{"TutorialPendingStopsBeforeANewRoom",
+                    1,
+                    1,
+                    0,
+                    false,
+                    true,
+                    0,
+                    {"welcome", "tutorial", "newroom"}},
+        PlayerState{"RateTime", 3, 48.01, 0, true, false, 0, {"rate", "discount"}},
+        PlayerState{"Exactly48HoursIsNotEnough", 3, 48.0, 0, true, false, 0, {"welcome", "discount"}},
+        PlayerState{"RateAnswered", 5, 100, 1, true, false, 0, {"welcome", "discount"}},
+        PlayerState{"LevelTwoIsTooLowToRate", 2, 100, 0, true, false, 0, {"welcome", "discount"}},
+        PlayerState{"ANewRoom", 4, 1, 0, true, true, 0, {"welcome", "discount", "newroom"}},
+        PlayerState{
+            "APendingInviteReward", 4, 1, 0, true, true, 2, {"welcome", "discount", "invite", "newroom"}}),
+    [](const testing::TestParamInfo<PlayerState>& info) { return std::string(info.param.name); });
+
+TEST_F(LobbyQueueTest, TheFirstLobbyWithoutALoadingScreenStillRunsItsSequence) {
+    OpenLobby(2);
+    EXPECT_FALSE(DatingUICtrl::isShowLoading);
+    EXPECT_EQ(DatingUICtrl::IntoDatingTimes, 1);
+    EXPECT_EQ(PlayerGlobalData::playTimes(), 1) << "counted as a launch";
+    EXPECT_FALSE(Lobby()->RanSteps().empty()) << "the queue ran";
+    EXPECT_EQ(PlayerGlobalData::isInstallFirstNoAds(), 0);
+}
+
+TEST_F(LobbyQueueTest, ALaterLobbyDoesNotCountALaunchAgain) {
+    OpenLobby(2);
+    GameTypeMannager::instance()->CloseDating(true);
+    Step(1);
+    OpenLobby(2);
+    EXPECT_EQ(DatingUICtrl::IntoDatingTimes, 2);
+    EXPECT_EQ(PlayerGlobalData::playTimes(), 1);
+}
+
+TEST_F(LobbyQueueTest, TheBackKeyOnceOpensTheQuitPopUpAndTwiceDoesNot) {
+    OpenLobby(2);
+    console.Clear();
+    PressKey(engine::KeyCode::Escape);
+    Step(2);
+    PressKey(engine::KeyCode::Escape);
+    Advance(1);
+    EXPECT_FALSE(console.Contains("Prefabs/Common/QuitUI")) << console.Text();
+    PressKey(engine::KeyCode::Escape);
+    Advance(1);
+    EXPECT_TRUE(console.Contains("Prefabs/Common/QuitUI")) << "asked for the quit window";
+}
+
+TEST_F(LobbyQueueTest, TheTutorialsEndOpensRoomOne) {
+    OpenLobby(2);
+    Lobby()->EndGuide(1);
+    Advance(3);
+    EXPECT_TRUE(IsShown(UIType::BingoTimeYaZhu));
+    EXPECT_EQ(PlayerGlobalData::gameNowPlayLevel, 1);
+}
+
+TEST_F(LobbyQueueTest, InviteRepliesAreReadSafelyAndKeptUntilPaid) {
+    struct Reply {
+        bool ok;
+        const char* text;
+        int pending;
+    };
+    for (Reply reply : {Reply{false, R"({"SC":1,"A":3})", 0}, Reply{true, R"({"SC":0,"A":3})", 0},
+                        Reply{true, R"({"SC":1,"A":0})", 0}, Reply{true, "not json", 0},
+                        Reply{true, R"({"SC":1,"A":-4})", 0}, Reply{true, R"({"SC":1,"A":2})", 2}}) {
+        SCOPED_TRACE(reply.text);
+        engine::Prefs::DeleteKey(DatingUICtrl::pendingInviteRewardKey);
+        DatingUICtrl::OnInviteReply(reply.ok, reply.text);
+        EXPECT_EQ(DatingUICtrl::PendingInviteFriends(), reply.pending);
+    }
+    // No lobby: the reward stays pending, stored, across a restart.
+    Restart();
+    EXPECT_EQ(DatingUICtrl::PendingInviteFriends(), 2);
+    const std::int64_t coins = PlayerGD::r().CoinCount;
+    TouristGuideStateStore::SetTouristGuideState(7, 1);
+    OpenLobby(2);
+    // Steps before it may hold their pop-ups; run them on as their closes would.
+    TipUIManagerCtrl* tips = TipUIManagerCtrl::instance();
+    while (!tips->IsDialogOpen() && !Lobby()->taskQuence.empty()) Lobby()->ExecuteTaskQuence();
+    ASSERT_TRUE(tips->IsDialogOpen()) << testing::PrintToString(Lobby()->RanSteps());
+    EXPECT_EQ(PlayerGD::r().CoinCount, coins) << "paid when the player presses the button";
+    ASSERT_TRUE(Tap("Canvas/UIRoot/TipManagerUI/ErrorTip/Content/Buttons/Yes"));
+    ASSERT_TRUE(Tap("Canvas/UIRoot/TipManagerUI/ErrorTip/Content/Buttons/Yes"));
+    Advance(1);
+    EXPECT_EQ(PlayerGD::r().CoinCount, coins + 2 * PlayerDataMannager::InviteRewardCount) << "once";
+    EXPECT_EQ(DatingUICtrl::PendingInviteFriends(), 0);
+}

@@ -1,0 +1,58 @@
+#pragma once
+// The fixture of the lobby-layer tests: the player layer's UI fixture with every layer's components
+// registered, the lobby's per-run statics put back, the round values cleared, and helpers to open the lobby
+// through the room router and to look at what the player sees.
+
+#include <filesystem>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefs.h"
+#include "framework/AppConst.h"
+#include "framework/CanSaveEventManager.h"
+#include "framework/ui/UIManager.h"
+#include "framework/ui/UIType.h"
+#include "lobby/DaTingPlayerLevelCtrl.h"
+#include "lobby/DatingUICtrl.h"
+#include "lobby/LobbyComponents.h"
+#include "player/GameTypeMannager.h"
+#include "player/PlayerFixture.h"
+
+namespace lobbytest {
+
+class LobbyFixture : public playertest::PlayerUiFixture {
+protected:
+    LobbyFixture() {
+        RegisterLobbyComponents();
+        DatingUICtrl::ResetForTests();
+    }
+    ~LobbyFixture() override { DatingUICtrl::ResetForTests(); }
+
+    // Opens the lobby as the router does and runs its first frames (Start, the marker's placement).
+    void OpenLobby(int frames = 4) {
+        GameTypeMannager::instance()->OpenDating();
+        Step(frames);
+    }
+    static engine::GameObject* Window(const GameAsset& asset) {
+        return UIManager::instance()->FindWindow(asset);
+    }
+    static bool IsShown(const GameAsset& asset) {
+        engine::GameObject* window = Window(asset);
+        return window && window->activeInHierarchy();
+    }
+    static DaTingPlayerLevelCtrl* Map() { return DaTingPlayerLevelCtrl::instance.Get(); }
+    static DatingUICtrl* Lobby() { return DatingUICtrl::instance.Get(); }
+    static std::string ItemPath(int room) {
+        return "Canvas/UIRoot/DaTing/Content/GameSelect/GameLevels/Viewport/GameLevelContent/"
+               "LevelItemLists/" +
+               std::string(room == 1 ? "LevelItem" : "LevelItem" + std::to_string(room));
+    }
+    // Where the screens are drawn for a person to look at.
+    bool Shoot(const std::string& name) {
+        const auto folder = std::filesystem::path(BINGO_BINARY_DIR) / "screenshots";
+        std::filesystem::create_directories(folder);
+        return Screenshot(folder / ("lobby-" + name + ".png"));
+    }
+};
+
+}  // namespace lobbytest
