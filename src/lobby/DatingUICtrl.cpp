@@ -24,6 +24,7 @@
 #include "player/PlayerGD.h"
 #include "player/PlayerGlobalData.h"
 #include "player/TouristGuideStateStore.h"
+#include "round/RoundWindows.h"
 #include "shared/JsonHelper.h"
 #include "shared/MessageItem.h"
 
@@ -35,20 +36,6 @@ std::int32_t TutorialState(std::int32_t step) {
     if (TouristGuideStateStore::GetTouristGuideState(TouristGuideStateStore::jumpTouristGuideIndex) == 1)
         return 1;
     return TouristGuideStateStore::GetTouristGuideState(step) == 1 ? 1 : -1;
-}
-
-// Opens a pop-up and runs next when it closes. A pop-up whose template is missing is logged and skipped, so
-// the queue never stalls on it.
-void OpenPopup(const GameAsset& asset, engine::Object& owner, std::function<void()> next) {
-    bool opened = false;
-    UIManager::instance()->OpenUI(asset, {}, [&](engine::GameObject* window) {
-        opened = true;
-        EngineExtention::AddCloseCallback(window, EngineExtention::ObjectCallback::Function(
-                                                      [next](engine::GameObject*) { next(); }, &owner));
-    });
-    if (opened) return;
-    engine::Console::Warning("Lobby: the window '" + asset.assetName + "' is not there; its step is skipped");
-    next();
 }
 
 }  // namespace
@@ -118,14 +105,14 @@ void DatingUICtrl::BuildQueue() {
                       PlayerGlobalData::PlayerCurrentLevel() >= RateFromLevel &&
                       PlayerGlobalData::playerInstallTimeForNow().TotalHours() > RateAfterInstallHours;
     if (rate)
-        AppendStep("rate", [this, next] { OpenPopup(UIType::GameRateUI2, *this, next); });
+        AppendStep("rate", [next] { RoundWindows::OpenThen(UIType::GameRateUI2, next); });
     else
         AppendInterstitialStep();
 
     const bool tutorialSeen = TutorialState(7) != -1;
     if (!tutorialSeen)
         AppendStep("tutorial", [] { /* opens step 7; the tutorial goes on through EndGuide */ });
-    if (tutorialSeen) AppendStep("discount", [this, next] { OpenPopup(UIType::DiscountUI, *this, next); });
+    if (tutorialSeen) AppendStep("discount", [next] { RoundWindows::OpenThen(UIType::DiscountUI, next); });
     if (IntoDatingTimes == 1 && tutorialSeen && !PlayerData::r().GameId.empty()) RequestInviteReward();
     if (PendingInviteFriends() > 0) AppendStep("invite", [this] { DoInviteReward(); });
     if (CanSaveEventManager::instance()->GetEvent(ProjectDefine::NewThemeOpenEvent, false, false)) {
@@ -164,7 +151,7 @@ void DatingUICtrl::AppendInterstitialStep() {
 
 void DatingUICtrl::ShowWelcome() {
     engine::Ref<DatingUICtrl> self(this);
-    OpenPopup(WelcomeUI, *this, [self] {
+    RoundWindows::OpenThen(WelcomeUI, [self] {
         if (DatingUICtrl* lobby = self.Get()) lobby->ExecuteTaskQuence();
     });
 }

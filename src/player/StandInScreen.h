@@ -1,10 +1,8 @@
 #pragma once
-// The stand-in lobby, bet and game windows (templates "Prefabs/Common/DaTing",
-// "Prefabs/BingoTime/UI/BingoYaZhuUI" and "Prefabs/Bingo2/GameType/VdioBingoGame") until the lobby and the
-// round bring their own: a title, the player's balance and a button or two that walk the router's road. The
-// lobby one saves both player records when it starts, as the lobby does each time it initialises. Button
-// actions run on the next frame, outside the click of a window they may close. Owned by its window; main
-// thread only.
+// The stand-in game window (template "Prefabs/Bingo2/GameType/VdioBingoGame") until the round brings its own:
+// a title, the player's balance and a button back to the lobby. The "lobby" and "bet" forms are kept for
+// templates of other builds. Button actions run on the next frame, outside the click of a window they may
+// close. Owned by its window; main thread only.
 
 #include <string>
 

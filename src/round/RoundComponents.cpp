@@ -9,6 +9,7 @@ void RegisterRoundComponents() {
     if (done) return;
     done = true;
     RegisterMetaComponents();
-    // This layer's types: cards, cells, the ball caller, the game screen and its overlays, bet screen, summary, shops.
+    // This layer's types: cards, cells, the ball caller, the game screen and its overlays, bet screen,
+    // summary, shops.
     engine::ComponentRegistry::Register<BingYaZhuaCtrl>("BingYaZhuaCtrl");
 }

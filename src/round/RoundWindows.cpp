@@ -1,7 +1,9 @@
 #include "round/RoundWindows.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
+#include "framework/ui/EngineExtention.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIType.h"
 
@@ -11,6 +13,32 @@ void RoundWindows::ShowCharge(std::int32_t tab) {
 
 void RoundWindows::ShowHowToPlay(std::int32_t level, bool isAuto) {
     OpenWith(UIType::BingoRuluerUI, RulerType, {{"Level", level}, {"isAutoOpen", isAuto}});
+}
+
+void RoundWindows::ShowPlayerLevelUpUI(std::int32_t gems, std::int32_t level, Done onClose) {
+    if (showLevelUp) {
+        showLevelUp(gems, level, std::move(onClose));
+        return;
+    }
+    OpenThen(UIType::BingoTimePayerUpLevel, std::move(onClose));
+}
+
+void RoundWindows::CheckNewTaskFinish(Done done) {
+    if (checkNewTaskFinish) {
+        checkNewTaskFinish(std::move(done));
+        return;
+    }
+    if (done) done();
+}
+
+void RoundWindows::ShowNewThemeOpen(std::int32_t room, std::function<void(int answer)> answer) {
+    if (showNewThemeOpen) {
+        showNewThemeOpen(room, std::move(answer));
+        return;
+    }
+    OpenThen(UIType::NewThemeOpenUI, [answer] {
+        if (answer) answer(1);
+    });
 }
 
 engine::GameObject* RoundWindows::OpenWith(const GameAsset& asset, std::string_view typeName,
@@ -28,4 +56,19 @@ engine::GameObject* RoundWindows::OpenWith(const GameAsset& asset, std::string_v
         }
     });
     return opened;
+}
+
+void RoundWindows::OpenThen(const GameAsset& asset, Done done) {
+    bool opened = false;
+    UIManager::instance()->OpenUI(asset, {}, [&](engine::GameObject* window) {
+        opened = window != nullptr;
+        if (!window) return;
+        EngineExtention::AddCloseCallback(
+            window, EngineExtention::ObjectCallback::Function([done](engine::GameObject*) {
+                if (done) done();
+            }));
+    });
+    if (opened) return;
+    engine::Console::Warning("The window '" + asset.assetName + "' is not there; going on without it");
+    if (done) done();
 }

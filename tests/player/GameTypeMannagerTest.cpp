@@ -118,38 +118,3 @@ TEST_F(RouterTest, TheGameScreenOpensFromTheGameTypeFolder) {
     EXPECT_EQ(GameTypeMannager::GetGameMainPathByLevel(12), "VdioBingoGame");
 }
 
-TEST_F(RouterTest, ThePlayerWalksTheStandInScreensFromTheLobbyToAGameAndBack) {
-    router->OpenDating();
-    Step(2);
-    EXPECT_NE(Stored(PlayerData::SaveKey), "") << "the lobby saves both records when it starts";
-    EXPECT_NE(Stored(PlayerGD::SaveKey), "");
-    EXPECT_TRUE(PlayerDataMannager::GetLevelIsUnlocked(1));
-    EXPECT_EQ(engine::GameObject::Find("Canvas/UIRoot/DaTing/Info")->GetComponent<engine::Text>()->text,
-              "Coins 3,000    Gems 30    Level 1");
-    EXPECT_TRUE(Shoot("lobby"));
-
-    ASSERT_TRUE(Tap("Canvas/UIRoot/DaTing/Play"));
-    Step(2);
-    EXPECT_EQ(PlayerGlobalData::gameNowPlayLevel, 1);
-    EXPECT_EQ(Window(UIType::Dating2UI), nullptr);
-    ASSERT_TRUE(IsShown(UIType::BingoTimeYaZhu));
-    EXPECT_TRUE(Shoot("bet"));
-
-    ASSERT_TRUE(Tap("Canvas/UIRoot/BingoYaZhuUI/Play"));
-    Step(2);
-    ASSERT_TRUE(IsShown(GameTypeMannager::VdioBingoMainGameAsset()));
-    EXPECT_TRUE(Shoot("game"));
-
-    ASSERT_TRUE(Tap("Canvas/UIRoot/VdioBingoGame/Lobby"));
-    Step(2);
-    EXPECT_EQ(Window(GameTypeMannager::VdioBingoMainGameAsset()), nullptr);
-    ASSERT_TRUE(IsShown(UIType::Dating2UI));
-
-    ASSERT_TRUE(Tap("Canvas/UIRoot/DaTing/Play"));
-    Step(2);
-    ASSERT_TRUE(Tap("Canvas/UIRoot/BingoYaZhuUI/Back"));
-    Step(2);
-    EXPECT_EQ(Window(UIType::BingoTimeYaZhu), nullptr);
-    EXPECT_TRUE(IsShown(UIType::Dating2UI));
-    EXPECT_EQ(console.Count(engine::LogType::Warning), 0) << console.Text();
-}
