@@ -16,6 +16,8 @@
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIType.h"
 #include "lobby/DaTingPlayerLevelCtrl.h"
+#include "meta/GameTaskMananger.h"
+#include "meta/TouristGuideManager.h"
 #include "net/AdsSuperManager.h"
 #include "net/WWWResouceMannager.h"
 #include "net/WebRequstUrl.h"
@@ -23,7 +25,6 @@
 #include "player/PlayerDataMannager.h"
 #include "player/PlayerGD.h"
 #include "player/PlayerGlobalData.h"
-#include "player/TouristGuideStateStore.h"
 #include "round/RoundWindows.h"
 #include "shared/JsonHelper.h"
 #include "shared/MessageItem.h"
@@ -31,12 +32,6 @@
 namespace {
 
 const GameAsset WelcomeUI{"Common", "CommonTools/WelcomeUI"};
-
-std::int32_t TutorialState(std::int32_t step) {
-    if (TouristGuideStateStore::GetTouristGuideState(TouristGuideStateStore::jumpTouristGuideIndex) == 1)
-        return 1;
-    return TouristGuideStateStore::GetTouristGuideState(step) == 1 ? 1 : -1;
-}
 
 }  // namespace
 
@@ -54,6 +49,7 @@ void DatingUICtrl::Start() {
     PlayerGD::Save();
     PlayerData::Save();
     ++IntoDatingTimes;
+    GameTaskMananger::instance()->OutInit();
     SoundManager::instance()->PlayBingoSound(SoundType::background, true);
     EnterLobby();
 }
@@ -109,7 +105,7 @@ void DatingUICtrl::BuildQueue() {
     else
         AppendInterstitialStep();
 
-    const bool tutorialSeen = TutorialState(7) != -1;
+    const bool tutorialSeen = TouristGuideManager::GetTouristGuideState(7) != -1;
     if (!tutorialSeen)
         AppendStep("tutorial", [] { /* opens step 7; the tutorial goes on through EndGuide */ });
     if (tutorialSeen) AppendStep("discount", [next] { RoundWindows::OpenThen(UIType::DiscountUI, next); });
@@ -170,8 +166,10 @@ std::vector<std::string> DatingUICtrl::QueueNames() const {
     return names;
 }
 
-void DatingUICtrl::EndGuide(std::int32_t index) {
-    if (index == 1) {
+void DatingUICtrl::EndGuide(int index) {
+    if (index == 7) {
+        TouristGuideManager::ToristGuide(1, this);
+    } else if (index == 1) {
         if (DaTingPlayerLevelCtrl* map = DaTingPlayerLevelCtrl::instance.Get()) map->OpenLevel(1);
     }
 }

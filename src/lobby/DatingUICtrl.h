@@ -14,8 +14,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "meta/ITouristGuide.h"
 
-class DatingUICtrl : public engine::Component {
+class DatingUICtrl : public engine::Component, public ITouristGuide {
 public:
     struct TaskStep {
         std::string name;  // for logs and tests
@@ -33,8 +34,9 @@ public:
 
     std::vector<TaskStep> taskQuence;
 
-    void StartGuide(std::int32_t) {}
-    void EndGuide(std::int32_t index);
+    void StartGuide(int) override {}
+    // 7 (the prompt's Yes) opens step 1 over the lobby; 1 opens room 1.
+    void EndGuide(int index) override;
     void OpenQuit();
     // Removes the first step and runs it; nothing when the queue is empty.
     void ExecuteTaskQuence();

@@ -21,11 +21,11 @@
 #include "framework/ui/TipUIManagerCtrl.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIType.h"
+#include "meta/TouristGuideManager.h"
 #include "player/GameTypeMannager.h"
 #include "player/PlayerDataMannager.h"
 #include "player/PlayerGD.h"
 #include "player/PlayerGlobalData.h"
-#include "player/TouristGuideStateStore.h"
 #include "round/RoundWindows.h"
 
 namespace {
@@ -34,12 +34,6 @@ using Action = SchudleManger::Action;
 
 void Play(std::string_view sound) {
     SoundManager::instance()->PlayBingoSound(sound);
-}
-
-std::int32_t TutorialState(std::int32_t step) {
-    if (TouristGuideStateStore::GetTouristGuideState(TouristGuideStateStore::jumpTouristGuideIndex) == 1)
-        return 1;
-    return TouristGuideStateStore::GetTouristGuideState(step) == 1 ? 1 : -1;
 }
 
 void SetText(const engine::Ref<engine::Text>& text, std::string value) {
@@ -52,6 +46,7 @@ void SetText(const engine::Ref<engine::Text>& text, std::string value) {
 
 void BingYaZhuaCtrl::Awake() {
     instance = engine::Ref<BingYaZhuaCtrl>(this);
+    TouristGuideManager::betScreenGuide = TouristGuideHost(this);
     PlayerDataMannager::ResetOnGameStart();
     PlayerGlobalData::ResetOnGameStart();
     FindObjs();
@@ -119,7 +114,7 @@ void BingYaZhuaCtrl::Start() {
         PlayerInputManager::LeisureCallback(this, &BingYaZhuaCtrl::OnLeisure), IdleSeconds);
     BindTopBar();
     SchudleManger::instance()->Schudle(Action(this, &BingYaZhuaCtrl::BuildControls), ControlsDelay, this);
-    // Tutorial step 2 is requested over this screen once the tutorial layer is wired.
+    TouristGuideManager::ToristGuide(2, this);
     if (engine::GameObject* obj = jackpotObj.Get()) obj->SetActive(PlayerGlobalData::GetLevelHasJackpot(-1));
     SchudleManger::instance()->Schudle(Action(this, &BingYaZhuaCtrl::CheckHowToPlay), HowToPlayCheckDelay,
                                        this);
@@ -339,7 +334,7 @@ void BingYaZhuaCtrl::BackDating() {
 
 // ---- tutorial and idle ----
 
-void BingYaZhuaCtrl::StartGuide(std::int32_t) {
+void BingYaZhuaCtrl::StartGuide(int) {
     PlayerInputManager::instance()->RemoveLeisure(
         PlayerInputManager::LeisureCallback(this, &BingYaZhuaCtrl::OnLeisure));
 }
@@ -354,10 +349,10 @@ void BingYaZhuaCtrl::EndGuide(std::int32_t index) {
 void BingYaZhuaCtrl::CheckHowToPlay() {
     const std::int32_t entries = PlayerDataMannager::playerIntoLevelTimes() + 1;
     PlayerDataMannager::playerIntoLevelTimes(entries);
-    if (TutorialState(4) != -1 && entries <= 1) OpenHowToPlay(true);
+    if (TouristGuideManager::GetTouristGuideState(4) != -1 && entries <= 1) OpenHowToPlay(true);
 }
 
 void BingYaZhuaCtrl::OnLeisure(std::uint8_t state) {
-    if (TutorialState(2) == -1) return;
+    if (TouristGuideManager::GetTouristGuideState(2) == -1) return;
     if (engine::GameObject* arrow = tipStartArrow.Get()) arrow->SetActive(state == 1);
 }

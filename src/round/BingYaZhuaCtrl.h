@@ -13,6 +13,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "meta/ITouristGuide.h"
 
 namespace engine {
 class Button;
@@ -24,7 +25,7 @@ class Toggle;
 class Transform;
 }  // namespace engine
 
-class BingYaZhuaCtrl : public engine::Component {
+class BingYaZhuaCtrl : public engine::Component, public ITouristGuide {
 public:
     static inline engine::Ref<BingYaZhuaCtrl> instance;  // the bet screen created last
 
@@ -41,8 +42,10 @@ public:
     engine::Vector3 _dajiangTipStartPos, _dajiangTipEndPos;
 
     // The tutorial host's operations.
-    void StartGuide(std::int32_t index);
-    void EndGuide(std::int32_t index);
+    // Any step hides the idle arrow.
+    void StartGuide(int index) override;
+    // 2: as Play; 4: the how-to-play pop-up; 5: step 2 again a second later.
+    void EndGuide(int index) override;
     void OpenHowToPlay(bool isAuto);
     void OnCardSelect(std::int32_t cardCount);
     std::int32_t GetPerCardBit() const;

@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "meta/MetaComponents.h"
 #include "round/BingYaZhuaCtrl.h"
+#include "round/YaZhuTouristGuideUICtrl.h"
 
 void RegisterRoundComponents() {
     static bool done = false;
@@ -12,4 +13,5 @@ void RegisterRoundComponents() {
     // This layer's types: cards, cells, the ball caller, the game screen and its overlays, bet screen,
     // summary, shops.
     engine::ComponentRegistry::Register<BingYaZhuaCtrl>("BingYaZhuaCtrl");
+    engine::ComponentRegistry::Register<YaZhuTouristGuideUICtrl>("YaZhuTouristGuideUICtrl");
 }

@@ -9,10 +9,10 @@
 #include "engine/input/KeyCode.h"
 #include "framework/ProjectDefine.h"
 #include "framework/ui/TipUIManagerCtrl.h"
+#include "meta/TouristGuideManager.h"
 #include "player/PlayerData.h"
 #include "player/PlayerGD.h"
 #include "player/PlayerGlobalData.h"
-#include "player/TouristGuideStateStore.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ TEST_P(LobbyQueueTable, TheQueueFollowsThePlayersState) {
     PlayerGD::w().playerInstallAppTime = engine::DateTime::Now() -
                                          engine::TimeSpan::FromHours(state.hoursSinceInstall) +
                                          engine::TimeSpan::FromSeconds(1.0 / 30);
-    if (state.tutorialSeen) TouristGuideStateStore::SetTouristGuideState(7, 1);
+    if (state.tutorialSeen) TouristGuideManager::SetTouristGuideState(7, 1);
     if (state.newRoomEvent)
         CanSaveEventManager::instance()->AddEvent(ProjectDefine::NewThemeOpenEvent, "2", true);
     if (state.pendingInvites)
@@ -145,7 +145,7 @@ TEST_F(LobbyQueueTest, InviteRepliesAreReadSafelyAndKeptUntilPaid) {
     Restart();
     EXPECT_EQ(DatingUICtrl::PendingInviteFriends(), 2);
     const std::int64_t coins = PlayerGD::r().CoinCount;
-    TouristGuideStateStore::SetTouristGuideState(7, 1);
+    TouristGuideManager::SetTouristGuideState(7, 1);
     OpenLobby(2);
     // Steps before it may hold their pop-ups; run them on as their closes would.
     TipUIManagerCtrl* tips = TipUIManagerCtrl::instance();

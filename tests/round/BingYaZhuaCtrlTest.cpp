@@ -9,6 +9,7 @@
 #include "framework/ui/SoundManager.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIType.h"
+#include "meta/TouristGuideManager.h"
 #include "player/GameTypeMannager.h"
 #include "player/PlayerFixture.h"
 #include "round/RoundComponents.h"
@@ -19,7 +20,11 @@ constexpr const char* Screen = "Canvas/UIRoot/BingoYaZhuUI/";
 
 class BetScreenTest : public playertest::PlayerUiFixture {
 protected:
-    BetScreenTest() { RegisterRoundComponents(); }
+    BetScreenTest() {
+        RegisterRoundComponents();
+        TouristGuideManager::SetTouristGuideState(
+            2, TouristGuideCode::FinishTorist);  // no overlay over the taps
+    }
 
     BingYaZhuaCtrl* Open(int room = 1) {
         PlayerGlobalData::gameNowPlayLevel = room;
@@ -165,6 +170,27 @@ TEST_F(BetScreenTest, ARoomWithoutTwoBetLevelsCannotBePlayed) {
     screen->OnCickStartGame();
     EXPECT_EQ(PlayerGD::r().DiamonCount, 100);
     EXPECT_FALSE(IsShown(GameTypeMannager::VdioBingoMainGameAsset()));
+}
+
+TEST_F(BetScreenTest, TheTutorialStepLeadsToPlayAndPaysOnce) {
+    TouristGuideStateStore::Clearn();
+    engine::Prefs::DeleteKey(TouristGuideStateStore::touritstGuideDataKey);
+    PlayerGD::w().DiamonCount = 30;
+    Open();
+    const std::string overlay = "Canvas/UIRoot/TouristGuide2/";
+    ASSERT_NE(engine::GameObject::Find(overlay + "Light1"), nullptr) << "the bet is shown first";
+    EXPECT_EQ(engine::GameObject::Find(overlay + "Button"), nullptr);
+    Advance(1.6);
+    ASSERT_NE(engine::GameObject::Find(overlay + "Light2"), nullptr) << "then Play";
+    EXPECT_TRUE(Shoot("bet-screen-tutorial"));
+    const std::int64_t stake = PlayerDataMannager::TatalBetNumber;
+    ASSERT_TRUE(Tap(overlay + "Button"));
+    Tap(overlay + "Button");
+    Step(2);
+    EXPECT_EQ(PlayerGD::r().DiamonCount, 30 - stake) << "paid once";
+    EXPECT_EQ(TouristGuideManager::GetTouristGuideState(2), TouristGuideCode::FinishTorist);
+    EXPECT_TRUE(IsShown(GameTypeMannager::VdioBingoMainGameAsset()));
+    EXPECT_EQ(engine::GameObject::Find("Canvas/UIRoot/TouristGuide2"), nullptr);
 }
 
 TEST_F(BetScreenTest, Screenshot) {
