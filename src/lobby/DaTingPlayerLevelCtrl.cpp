@@ -29,6 +29,7 @@
 #include "framework/ui/TipUIManagerCtrl.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIType.h"
+#include "meta/ShowRewardCoinUICtrl.h"
 #include "net/AdsSuperManager.h"
 #include "player/GameTypeMannager.h"
 #include "player/PlayerDataMannager.h"
@@ -51,11 +52,6 @@ std::optional<std::int32_t> ParseRoom(const std::string& text) {
 
 std::int32_t AttachedLevel(engine::Transform& item) {
     return AttachDataExtention::GetData<std::int32_t>(&item.gameObject(), LevelKey, -1);
-}
-
-void ShowGemReward(std::int32_t gems) {
-    (void)gems;
-    UIManager::instance()->OpenUI(UIType::ShowRewardCoinUI);
 }
 
 }  // namespace
@@ -294,7 +290,9 @@ void DaTingPlayerLevelCtrl::OnAdEarnClick() {
 void DaTingPlayerLevelCtrl::OnVideoClosed(bool isReward) {
     if (isReward)
         SchudleManger::instance()->Schudle(
-            SchudleManger::Action::Function([] { ShowGemReward(RewardGemsForVideo); }, this), 0.1f, this);
+            SchudleManger::Action::Function(
+                [] { ShowRewardCoinUICtrl::ShowRewardDiamon(RewardGemsForVideo, {}); }, this),
+            0.1f, this);
     totalSec = 15;
 }
 

@@ -17,6 +17,7 @@
 #include "framework/ui/UIType.h"
 #include "lobby/DaTingPlayerLevelCtrl.h"
 #include "meta/GameTaskMananger.h"
+#include "meta/TopBarCtrl.h"
 #include "meta/TouristGuideManager.h"
 #include "net/AdsSuperManager.h"
 #include "net/WWWResouceMannager.h"
@@ -50,7 +51,10 @@ void DatingUICtrl::Start() {
     PlayerData::Save();
     ++IntoDatingTimes;
     GameTaskMananger::instance()->OutInit();
+    if (engine::Transform* bar = transform().Find("Content/TopBar"))
+        if (auto* topBar = bar->gameObject().GetComponent<TopBarCtrl>()) topBar->SpecilInit();
     SoundManager::instance()->PlayBingoSound(SoundType::background, true);
+    if (TopBarCtrl* topBar = TopBarCtrl::instance()) topBar->topBarType(TopBarType::Dating);
     EnterLobby();
 }
 

@@ -21,6 +21,7 @@
 #include "framework/ui/TipUIManagerCtrl.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIType.h"
+#include "meta/TopBarCtrl.h"
 #include "meta/TouristGuideManager.h"
 #include "player/GameTypeMannager.h"
 #include "player/PlayerDataMannager.h"
@@ -120,7 +121,12 @@ void BingYaZhuaCtrl::Start() {
                                        this);
 }
 
-void BingYaZhuaCtrl::BindTopBar() {}
+void BingYaZhuaCtrl::BindTopBar() {
+    TopBarCtrl* topBar = TopBarCtrl::instance();
+    if (!topBar) return;
+    topBar->onClickBackHome.AddListener([this] { BackDating(); }, this);
+    topBar->topBarType(TopBarType::BingoTime);
+}
 
 void BingYaZhuaCtrl::OnDestroy() {
     PlayerInputManager::instance()->RemoveLeisure(

@@ -6,9 +6,13 @@
 #include "framework/ui/EngineExtention.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIType.h"
+#include "meta/IChargeWindow.h"
 
 void RoundWindows::ShowCharge(std::int32_t tab) {
-    OpenWith(UIType::GameChargeUI, ChargeType, {{"chargetType", tab}});
+    if (IChargeWindow::show)
+        IChargeWindow::Show(tab);
+    else
+        OpenWith(UIType::GameChargeUI, ChargeType, {{"chargetType", tab}});
 }
 
 void RoundWindows::ShowHowToPlay(std::int32_t level, bool isAuto) {
