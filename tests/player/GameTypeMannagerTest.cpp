@@ -15,10 +15,16 @@ namespace {
 // Stand for the lobby's two controllers, registered under their names as the lobby will register its own.
 class FakeLobbyController : public engine::Component {};
 class FakeRoomMap : public engine::Component {};
+// The lobby window also carries parts of the meta layer (the top bar, the gem bonus button).
+class FakeMetaPart : public engine::Component {};
 
 class RouterTest : public playertest::PlayerUiFixture {
 protected:
-    RouterTest() { router = GameTypeMannager::instance(); }
+    RouterTest() {
+        router = GameTypeMannager::instance();
+        engine::ComponentRegistry::Register<FakeMetaPart>("TopBarCtrl");
+        engine::ComponentRegistry::Register<FakeMetaPart>("SpecailBouns");
+    }
     ~RouterTest() override { GameTypeMannager::gamePlayType = GamePalyType::VdioBingo; }
 
     static void RegisterLobbyControllers() {
