@@ -81,7 +81,8 @@ void DatingUICtrl::EnterLobby() {
         isShowLoading = false;
         PlayerGlobalData::playTimes(PlayerGlobalData::playTimes() + 1);
     }
-    cloudThenStart();
+    // On the next frame: the room map starts in this one, and the queue's new-room step animates its items.
+    SchudleManger::instance()->NextFrame(SchudleManger::Action::Function(cloudThenStart, this));
 }
 
 void DatingUICtrl::DoStartThing() {

@@ -45,10 +45,10 @@ TEST_P(LobbyQueueTable, TheQueueFollowsThePlayersState) {
     const PlayerState& state = GetParam();
     PlayerGlobalData::PlayerCurrentLevel(state.level);
     PlayerGlobalData::gameRateState(state.rateState);
-    // The lobby starts one frame on, when the clock has moved one step.
+    // The lobby starts one frame on and builds its queue in the frame after: the clock has moved two steps.
     PlayerGD::w().playerInstallAppTime = engine::DateTime::Now() -
                                          engine::TimeSpan::FromHours(state.hoursSinceInstall) +
-                                         engine::TimeSpan::FromSeconds(1.0 / 30);
+                                         engine::TimeSpan::FromSeconds(2.0 / 30);
     if (state.tutorialSeen) TouristGuideManager::SetTouristGuideState(7, 1);
     if (state.newRoomEvent)
         CanSaveEventManager::instance()->AddEvent(ProjectDefine::NewThemeOpenEvent, "2", true);
