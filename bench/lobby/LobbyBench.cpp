@@ -1,19 +1,26 @@
 // The lobby's costs. Opening the lobby with every room of the room table, from the router's open to the frame
-// after its Start (items, locks, the queue): goal under 5 ms.
+// after its Start (items, locks, the queue): goal under 5 ms. The main road headless at fixed 1/30 s steps
+// (start-up, the lobby, room 1, the bet, a round's end with its winnings, the summary, back to the lobby):
+// goal under 0.5 s of CPU, with the process's peak resident memory (goal under 60 MB).
 #include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
 
 #include <memory>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/MediaSetup.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/AccountDataManager.h"
 #include "framework/SchudleManger.h"
 #include "framework/ui/TipUIManagerCtrl.h"
 #include "framework/ui/UIKitSetup.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIType.h"
+#include "lobby/DaTingPlayerLevelCtrl.h"
 #include "lobby/DatingUICtrl.h"
 #include "lobby/LobbyComponents.h"
 #include "meta/TouristGuideManager.h"
@@ -22,6 +29,9 @@
 #include "player/PlayerDataMannager.h"
 #include "player/PlayerGD.h"
 #include "player/PlayerGlobalData.h"
+#include "player/StartMain.h"
+#include "round/BingYaZhuaCtrl.h"
+#include "round/BingoTimeSumaryCtrl.h"
 
 namespace {
 
@@ -67,5 +77,59 @@ void BM_OpenTheLobbyWithEveryRoom(benchmark::State& state) {
     state.counters["rooms"] = PlayerGlobalData::GetLevelCount();
 }
 BENCHMARK(BM_OpenTheLobbyWithEveryRoom)->Unit(benchmark::kMillisecond);
+
+double PeakResidentMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+// Steps frames until done holds, at most limit seconds of game time.
+template <class Done>
+void RunUntil(engine::Harness& harness, Done done, double limit = 30) {
+    for (double t = 0; t < limit && !done(); t += 1.0 / 30) harness.Step(1);
+}
+
+void BM_MainRoadHeadless(benchmark::State& state) {
+    engine::RegisterMedia();
+    RegisterUIKit();
+    RegisterLobbyComponents();
+    StartMain::services.postRegister = [](StartMain::ReplyCallback reply) { reply(false, "offline"); };
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto harness = std::make_unique<engine::Harness>(BINGO_ASSETS_DIR);
+        ForgetPlayerState();
+        state.ResumeTiming();
+
+        engine::SceneManager::LoadScene("Start");
+        TouristGuideManager::SetTouristGuideState(TouristGuideManager::jumpTouristGuideIndex, 1);
+        RunUntil(*harness, [] { return DaTingPlayerLevelCtrl::instance && !DatingUICtrl::isShowLoading; });
+        harness->Advance(7);
+        if (DaTingPlayerLevelCtrl* map = DaTingPlayerLevelCtrl::instance.Get()) map->OpenLevel(1);
+        RunUntil(*harness, [] { return BingYaZhuaCtrl::instance && BingYaZhuaCtrl::instance->CanBet(); });
+        harness->Advance(1.5);
+        if (BingYaZhuaCtrl* bet = BingYaZhuaCtrl::instance.Get()) bet->OnCickStartGame();
+        harness->Advance(2);
+        PlayerDataMannager::getAllBingoCount = 2;
+        PlayerGlobalData::getCoinForNowBureau = 300;
+        PlayerGlobalData::getXpForNowBureau = 120;
+        PlayerDataMannager::nowBureauGetPuzzle = 1;
+        UIManager::instance()->Close(GameTypeMannager::VdioBingoMainGameAsset());
+        UIManager::instance()->OpenUI(UIType::BingoTimeSumary);
+        RunUntil(*harness,
+                 [] { return BingoTimeSumaryCtrl::instance && BingoTimeSumaryCtrl::instance->IsPaidOut(); });
+        if (BingoTimeSumaryCtrl* summary = BingoTimeSumaryCtrl::instance.Get()) summary->OnClickLobbyBtn();
+        RunUntil(*harness, [] { return UIManager::instance()->FindWindow(UIType::Dating2UI) != nullptr; });
+        harness->Advance(2);
+
+        state.PauseTiming();
+        AccountDataManager::Close(false);
+        harness.reset();
+        ForgetPlayerState();
+        state.ResumeTiming();
+    }
+    state.counters["peak_rss_MB"] = PeakResidentMegabytes();
+}
+BENCHMARK(BM_MainRoadHeadless)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 }  // namespace
