@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "LobbyFixture.h"
 #include "engine/core/DateTime.h"
@@ -10,6 +11,7 @@
 #include "framework/ProjectDefine.h"
 #include "framework/ui/TipUIManagerCtrl.h"
 #include "meta/TouristGuideManager.h"
+#include "net/HttpFixture.h"
 #include "player/PlayerData.h"
 #include "player/PlayerGD.h"
 #include "player/PlayerGlobalData.h"
@@ -157,4 +159,35 @@ TEST_F(LobbyQueueTest, InviteRepliesAreReadSafelyAndKeptUntilPaid) {
     Advance(1);
     EXPECT_EQ(PlayerGD::r().CoinCount, coins + 2 * PlayerDataMannager::InviteRewardCount) << "once";
     EXPECT_EQ(DatingUICtrl::PendingInviteFriends(), 0);
+}
+
+TEST_F(LobbyQueueTest, TheFirstLobbyAsksTheWebServerForTheInviteRewardAndPaysItOnce) {
+    HttpFixture http;
+    AppConst::WebServerIp = "127.0.0.1";
+    AppConst::WebServerPort = http.Port();
+    TouristGuideManager::SetTouristGuideState(7, 1);
+    PlayerData::w().GameId = "gid-1001";
+    const std::int64_t coins = PlayerGD::r().CoinCount;
+    OpenLobby(2);
+    TipUIManagerCtrl* tips = TipUIManagerCtrl::instance();
+    // The reply comes back on the main thread in a later frame; wait for it in real time, a few seconds at
+    // most.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!tips->IsDialogOpen() && std::chrono::steady_clock::now() < deadline) {
+        if (!Lobby()->taskQuence.empty()) Lobby()->ExecuteTaskQuence();
+        Step(1);
+    }
+    ASSERT_TRUE(tips->IsDialogOpen());
+    EXPECT_EQ(http.Count("/Player/GetInvitReward"), 1);
+    EXPECT_EQ(http.Requests().back().body, "gid-1001") << "the game id is the whole body";
+    ASSERT_TRUE(Tap("Canvas/UIRoot/TipManagerUI/ErrorTip/Content/Buttons/Yes"));
+    Advance(1);
+    EXPECT_EQ(PlayerGD::r().CoinCount, coins + 2 * PlayerDataMannager::InviteRewardCount);
+    EXPECT_EQ(DatingUICtrl::PendingInviteFriends(), 0);
+
+    GameTypeMannager::instance()->CloseDating(true);
+    Step(1);
+    OpenLobby(2);
+    Advance(1);
+    EXPECT_EQ(http.Count("/Player/GetInvitReward"), 1) << "asked once a run";
 }
