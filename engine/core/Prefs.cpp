@@ -1,13 +1,8 @@
 #include "engine/core/Prefs.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <limits>
 #include <map>
@@ -18,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Console.h"
 
 namespace engine {
@@ -108,44 +104,16 @@ std::string SerializeStore(const Store& store) {
     return json.dump(1, '\t', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
-fs::path FreeDamagedName(const fs::path& file) {
-    fs::path candidate = file;
-    candidate += ".damaged";
-    std::error_code ec;
-    for (int n = 1; fs::exists(candidate, ec) && n < 10000; ++n) {
-        candidate = file;
-        candidate += ".damaged." + std::to_string(n);
-    }
-    return candidate;
-}
-
 void SetAside(const fs::path& file, const std::string& reason) {
-    fs::path aside = FreeDamagedName(file);
-    std::error_code ec;
-    fs::rename(file, aside, ec);
-    if (ec) {
-        Console::Warning("Prefs: " + file.string() + " is damaged (" + reason +
-                         ") and could not be moved aside (" + ec.message() +
-                         "); starting from defaults, the next Save replaces it");
+    std::string error;
+    if (auto aside = AtomicFile::MoveAside(file, error)) {
+        Console::Warning("Prefs: " + file.string() + " is damaged (" + reason + "); moved aside to " +
+                         aside->string() + "; starting from defaults");
         return;
     }
-    Console::Warning("Prefs: " + file.string() + " is damaged (" + reason + "); moved aside to " +
-                     aside.string() + "; starting from defaults");
-}
-
-bool WriteAll(int fd, const std::string& data) {
-    const char* p = data.data();
-    std::size_t left = data.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    return true;
+    Console::Warning("Prefs: " + file.string() + " is damaged (" + reason +
+                     ") and could not be moved aside (" + error +
+                     "); starting from defaults, the next Save replaces it");
 }
 
 template <class T>
@@ -238,6 +206,24 @@ bool Prefs::HasKey(std::string_view key) {
     return state.values.find(key) != state.values.end();
 }
 
+std::optional<std::string> Prefs::GetJson(std::string_view key) {
+    auto& state = Shared();
+    std::lock_guard lock(state.mutex);
+    auto it = state.values.find(key);
+    if (it == state.values.end()) return std::nullopt;
+    if (auto* i = std::get_if<int>(&it->second)) return nlohmann::json(*i).dump();
+    if (auto* f = std::get_if<float>(&it->second)) return nlohmann::json(FloatForJson(*f)).dump();
+    return nlohmann::json(std::get<std::string>(it->second))
+        .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+bool Prefs::IsString(std::string_view key) {
+    auto& state = Shared();
+    std::lock_guard lock(state.mutex);
+    auto it = state.values.find(key);
+    return it != state.values.end() && std::holds_alternative<std::string>(it->second);
+}
+
 void Prefs::DeleteKey(std::string_view key) {
     auto& state = Shared();
     std::lock_guard lock(state.mutex);
@@ -257,32 +243,10 @@ bool Prefs::Save() {
         Console::Warning("Prefs.Save: no data folder yet; call Prefs::Open(folder) first");
         return false;
     }
-    std::error_code ec;
-    fs::create_directories(state.folder, ec);
-    fs::path file = state.folder / FileName;
-    fs::path temp = file;
-    temp += ".tmp";
-    std::string data = SerializeStore(state.values);
-
-    // 0600: the store is the player's own.
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        Console::Warning("Prefs.Save: cannot create " + temp.string() + ": " + std::strerror(errno));
-        return false;
-    }
-    bool written = WriteAll(fd, data) && ::fsync(fd) == 0;
-    int savedErrno = errno;
-    written = ::close(fd) == 0 && written;
-    if (!written) {
-        Console::Warning("Prefs.Save: cannot write " + temp.string() + ": " + std::strerror(savedErrno));
-        fs::remove(temp, ec);
-        return false;
-    }
-    if (state.beforeRename) state.beforeRename();
-    // No fsync of the folder after the rename: a crash then leaves the old file or the new one, both whole.
-    if (::rename(temp.c_str(), file.c_str()) != 0) {
-        Console::Warning("Prefs.Save: cannot replace " + file.string() + ": " + std::strerror(errno));
-        fs::remove(temp, ec);
+    std::string error;
+    if (!AtomicFile::Write(state.folder / FileName, SerializeStore(state.values), error,
+                           state.beforeRename)) {
+        Console::Warning("Prefs.Save: " + error);
         return false;
     }
     return true;

@@ -4,6 +4,7 @@
 // The frame loop's owner calls Save at quit. File format and recovery: engine/core/README.md, "Prefs".
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,10 @@ struct Prefs {
     static void SetFloat(std::string_view key, float value);
     static void SetString(std::string_view key, std::string_view value);
     static bool HasKey(std::string_view key);
+    // The stored value as JSON text (42, 0.5, "text"), whatever its type; none for a missing key. For code
+    // that expects one type and must keep what it finds of another.
+    static std::optional<std::string> GetJson(std::string_view key);
+    static bool IsString(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
 

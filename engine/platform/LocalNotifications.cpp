@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/core/Application.h"
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Console.h"
 #include "engine/core/Delegate.h"
@@ -53,21 +54,9 @@ void Save() {
                          {"fireUtcTicks", n.fireUtcTicks},
                          {"status", static_cast<int>(n.status)}});
     nlohmann::json doc = {{"nextId", S().nextId}, {"notifications", items}};
-    auto path = fs::path(LocalNotifications::FilePath());
-    std::error_code ec;
-    fs::create_directories(path.parent_path(), ec);
-    auto temp = path;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << doc.dump();
-        if (!out.flush()) {
-            Console::Warning("LocalNotifications: could not write " + temp.string());
-            return;
-        }
-    }
-    fs::rename(temp, path, ec);
-    if (ec) Console::Warning("LocalNotifications: could not replace " + path.string() + ": " + ec.message());
+    std::string error;
+    if (!AtomicFile::Write(LocalNotifications::FilePath(), doc.dump(), error))
+        Console::Warning("LocalNotifications: " + error);
 }
 
 void Load() {

@@ -1,14 +1,10 @@
 #include "framework/AccountDataManager.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/DateTime.h"
 #include "framework/ByteBuffer.h"
 #include "framework/Util.h"
@@ -46,44 +42,16 @@ bool ReadFile(const std::string& path, std::vector<std::uint8_t>& out, std::stri
     return true;
 }
 
-// Writes beside the target, syncs, and renames over it: the target is the old file or the whole new one.
-bool ReplaceFile(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string& error) {
-    std::error_code ec;
-    fs::create_directories(fs::path(path).parent_path(), ec);
-    const std::string temp = path + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        error = "cannot create " + temp + ": " + std::strerror(errno);
-        return false;
-    }
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        done += static_cast<std::size_t>(n);
-    }
-    const bool written = done == bytes.size() && ::fsync(fd) == 0;
-    const int writeErrno = errno;
-    if (::close(fd) != 0 || !written) {
-        error = "cannot write " + temp + ": " + std::strerror(writeErrno);
-        fs::remove(temp, ec);
-        return false;
-    }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        error = "cannot replace " + path + ": " + std::strerror(errno);
-        fs::remove(temp, ec);
-        return false;
-    }
-    return true;
-}
-
-// "<file>.damaged", or "<file>.damaged.N" when earlier ones are kept.
-std::string FreeDamagedName(const std::string& file) {
-    std::string candidate = file + ".damaged";
-    std::error_code ec;
-    for (int n = 1; fs::exists(candidate, ec) && n < 1000; ++n) candidate = file + ".damaged." + std::to_string(n);
-    return candidate;
+// Keeps what is in the file's place for inspection; start-up goes on with an empty store, which the next save
+// writes anew.
+void SetAside(const std::string& path, const std::string& reason) {
+    std::string error;
+    if (auto aside = engine::AtomicFile::MoveAside(path, error))
+        Util::LogError("AccountDataManager: " + path + " is damaged (" + reason + "); moved to " +
+                       aside->string() + ", the store opens empty");
+    else
+        Util::LogError("AccountDataManager: " + path + " is damaged (" + reason +
+                       ") and could not be moved aside (" + error + "); the store opens empty");
 }
 
 void NotInit() { Util::LogException("AccountDataManager not init"); }
@@ -106,23 +74,21 @@ void AccountDataManager::Init(std::string_view userId, std::string_view fileName
 
     std::error_code ec;
     fs::create_directories(fileDir(), ec);
-    if (!fs::exists(s.dataFilePath, ec)) std::ofstream(s.dataFilePath, std::ios::binary).flush();
+    const fs::file_type kind = fs::status(s.dataFilePath, ec).type();
+    if (kind == fs::file_type::not_found) std::ofstream(s.dataFilePath, std::ios::binary).flush();
 
     DataMap map;
     std::vector<std::uint8_t> bytes;
     std::string error;
-    if (!ReadFile(s.dataFilePath, bytes, error)) {
-        Util::LogError("AccountDataManager: " + error + "; the store opens empty");
+    if (kind != fs::file_type::not_found && kind != fs::file_type::regular) {
+        SetAside(s.dataFilePath, "not a file");
+    } else if (!ReadFile(s.dataFilePath, bytes, error)) {
+        SetAside(s.dataFilePath, error);
     } else if (!bytes.empty()) {
-        if (auto read = ReadDataCache(bytes, error)) {
+        if (auto read = ReadDataCache(bytes, error))
             map = std::move(*read);
-        } else {
-            // Keep the damaged file for inspection; start-up goes on with an empty store.
-            const std::string aside = FreeDamagedName(s.dataFilePath);
-            fs::rename(s.dataFilePath, aside, ec);
-            Util::LogError("AccountDataManager: " + s.dataFilePath + " is damaged (" + error + "); moved to " +
-                           aside + ", the store opens empty");
-        }
+        else
+            SetAside(s.dataFilePath, error);
     }
     s.dataCache = std::move(map);
     s.inited = true;
@@ -256,7 +222,9 @@ bool AccountDataManager::SaveData() {
         return false;
     }
     std::string error;
-    if (!ReplaceFile(s.dataFilePath, *bytes, error)) {
+    if (!engine::AtomicFile::Write(
+            s.dataFilePath, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()),
+            error)) {
         Util::LogError("AccountDataManager: " + error);
         return false;
     }

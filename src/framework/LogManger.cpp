@@ -29,6 +29,15 @@ std::string_view LevelName(MyLogLevel level) {
     return "Log";
 }
 
+// False for a file whose last line was cut (a crash mid-append): the next record must start on a new line.
+bool EndsCleanly(const std::string& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in || in.tellg() <= 0) return true;
+    in.seekg(-1, std::ios::end);
+    char last = 0;
+    return !in.get(last) || last == '\n';
+}
+
 }  // namespace
 
 // ---- the queue ----
@@ -54,6 +63,13 @@ std::size_t LogManger::QueuedCount() {
     LogQueue& queue = _logs();
     std::lock_guard hold(queue.lock);
     return queue.items.size();
+}
+
+void LogManger::DropQueued() {
+    LogQueue& queue = _logs();
+    std::lock_guard hold(queue.lock);
+    queue.items.clear();
+    queue.dropped = 0;
 }
 
 void LogManger::Update() {
@@ -150,6 +166,7 @@ bool LogManger::WriteLogToFile(float, int) {
     const std::string path = LogFilePath();
     std::error_code ec;
     fs::create_directories(fs::path(path).parent_path(), ec);
+    if (!EndsCleanly(path)) text.insert(0, "\n");
     std::ofstream out(path, std::ios::binary | std::ios::app);
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
     out.flush();

@@ -43,6 +43,7 @@ public:
     static void LogException(const std::exception& e);
     static void LogError(std::string_view log);
     static std::size_t QueuedCount();
+    static void DropQueued();  // forgets every queued line (benchmarks and tests)
 
     // Starts file logging of messages at logLevel and above; false does nothing else. Once per run.
     void Init(bool isLogToFile = true, MyLogLevel logLevel = MyLogLevel::Log);

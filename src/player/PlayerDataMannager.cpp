@@ -149,7 +149,7 @@ std::int32_t PlayerDataMannager::GetAllToolsCount() {
 }
 
 std::string PlayerDataMannager::PlayerGameToolsData() {
-    return engine::Prefs::GetString(PlayerGameToolsDataKey, "");
+    return StoredText::Read(PlayerGameToolsDataKey);
 }
 void PlayerDataMannager::PlayerGameToolsData(std::string_view text) {
     engine::Prefs::SetString(PlayerGameToolsDataKey, text);

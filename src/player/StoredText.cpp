@@ -4,6 +4,12 @@
 #include "engine/core/Prefs.h"
 
 std::string StoredText::Read(std::string_view key) {
+    if (engine::Prefs::HasKey(key) && !engine::Prefs::IsString(key)) {
+        // A number where a text belongs (an edited file): keep it as for unreadable text, then use defaults.
+        KeepDamaged(key, engine::Prefs::GetJson(key).value_or(""), "a number, not a text");
+        engine::Prefs::DeleteKey(key);
+        return "";
+    }
     return engine::Prefs::GetString(key, "");
 }
 

@@ -12,7 +12,9 @@ struct StoredText {
     // A stored text that does not read goes to its key followed by this.
     static constexpr std::string_view BackupSuffix = ".damaged";
 
-    static std::string Read(std::string_view key);  // empty when missing
+    // Empty when missing; a value of another type than text is kept as damaged (its JSON text) and reads
+    // empty.
+    static std::string Read(std::string_view key);
     // Stores text under key and flushes the stored preferences at once.
     static void WriteAndFlush(std::string_view key, std::string_view text);
     // Keeps text under key + BackupSuffix (not flushed) and logs one warning naming both keys and the reason.

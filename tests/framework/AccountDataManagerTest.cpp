@@ -212,6 +212,25 @@ TEST_F(AccountDataTest, ADamagedFileIsMovedAsideAndTheStoreOpensEmpty) {
     }
 }
 
+TEST_F(AccountDataTest, AFolderInPlaceOfTheFileIsMovedAsideAndTheStoreOpensAndSaves) {
+    AccountDataManager::Init("userData");
+    const fs::path file = FilePath();
+    AccountDataManager::Close(false);
+    fs::remove(file);
+    fs::create_directories(file / "inside");
+
+    engine::ConsoleCapture capture;
+    AccountDataManager::Init("userData");
+    ASSERT_TRUE(AccountDataManager::isInit());
+    ASSERT_NE(AccountDataManager::Items(), nullptr);
+    EXPECT_TRUE(capture.Contains(engine::LogType::Error, "damaged"));
+    EXPECT_TRUE(fs::is_directory(file.string() + ".damaged/inside")) << "the folder is kept, renamed";
+    AccountDataManager::SetLong("after", 7, true);
+    EXPECT_TRUE(fs::is_regular_file(file));
+    Restart();
+    EXPECT_EQ(AccountDataManager::GetLong("after", 0), 7);
+}
+
 TEST_F(AccountDataTest, SavingReplacesTheFileWholeAndLeavesNoTemporaryFile) {
     AccountDataManager::Init("userData");
     AccountDataManager::SetString("k", "v", true);

@@ -155,3 +155,18 @@ TEST_F(LogTest, AFailedAppendIsReportedAndRetried) {
     EXPECT_NE(ReadText(file).find("kept for later"), std::string::npos);
     EXPECT_EQ(LogManger::instance()->CachedLineCount(), 0u);
 }
+
+TEST_F(LogTest, AnAppendAfterACutLastLineStartsOnANewLine) {
+    engine::Application::platform = engine::Platform::Phone;
+    const fs::path file = LogManger::LogFilePath();
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << "19-11-27 14:05:09:Log-->>>whole\n19-11-27 14:05:10:Log-->>>cu";
+    LogManger::instance()->Init(true, MyLogLevel::Log);
+    engine::Console::Warning("next record");
+    Advance(2.1);
+    const std::string text = ReadText(file);
+    EXPECT_NE(text.find(":Log-->>>cu\n"), std::string::npos) << text;
+    const std::size_t next = text.find("next record");
+    ASSERT_NE(next, std::string::npos);
+    EXPECT_EQ(text.rfind('\n', next), text.find(":Log-->>>cu\n") + 11) << "the record has its own line";
+}

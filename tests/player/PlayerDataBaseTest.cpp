@@ -115,6 +115,17 @@ TEST_F(PlayerRecordTest, AnUnreadableRecordIsKeptAsideAndLoggedBeforeDefaultsRep
     EXPECT_EQ(ClientServerLib::JsonHelper::FromJson<PlayerGD>(Stored(PlayerGD::SaveKey))->CoinCount, 5);
 }
 
+TEST_F(PlayerRecordTest, ARecordStoredAsANumberIsKeptAsideAndWarnedAbout) {
+    engine::Prefs::SetInt(PlayerData::SaveKey, 42);
+    EXPECT_EQ(PlayerData::r().UserType, 1) << "defaults";
+    EXPECT_EQ(Stored(std::string(PlayerData::SaveKey) + ".damaged"), "42");
+    EXPECT_TRUE(console.Contains(engine::LogType::Warning, "PlayerDataSavekey.damaged"));
+    InFrame([] { PlayerData::w().Name = "G_1"; });
+    Step(1);
+    EXPECT_EQ(ClientServerLib::JsonHelper::FromJson<PlayerData>(Stored(PlayerData::SaveKey))->Name, "G_1");
+    EXPECT_EQ(Stored("PlayerDataSavekey.damaged"), "42") << "the next save leaves the backup alone";
+}
+
 TEST_F(PlayerRecordTest, ClearnReloadsTheLastSaveAndDropsUnsavedChanges) {
     InFrame([] { PlayerGD::w().CoinCount = 500; });
     Step(1);
