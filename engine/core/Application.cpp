@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Console.h"
+#include "engine/core/Text.h"
 
 namespace engine {
 
@@ -23,12 +24,7 @@ namespace fs = std::filesystem;
 std::string lastOpenedURL;
 std::vector<pid_t> openers;  // started xdg-open processes, reaped on the next OpenURL or by WaitForOpeners
 
-std::string ToLower(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
+using text::ToLower;
 
 std::string HomeFolder() {
     if (const char* home = std::getenv("HOME"); home && *home) return home;
@@ -102,8 +98,8 @@ std::string Application::DefaultDeviceModel() {
     std::ifstream in("/sys/devices/virtual/dmi/id/product_name");
     std::string model;
     if (in) std::getline(in, model);
-    while (!model.empty() && std::isspace(static_cast<unsigned char>(model.back()))) model.pop_back();
-    return model.empty() ? "Desktop" : model;
+    const std::string_view trimmed = text::Trim(model);
+    return trimmed.empty() ? "Desktop" : std::string(trimmed);
 }
 
 bool Application::HasDisplay() {

@@ -20,6 +20,7 @@
 #include "engine/core/Console.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/Text.h"
 
 extern char** environ;
 
@@ -88,8 +89,7 @@ bool SpawnMailClient(const std::string& to, const std::string& subject, const st
 }
 
 bool IsImageFile(const fs::path& p) {
-    auto ext = p.extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::string ext = text::ToLower(p.extension().string());
     return ext == ".png" || ext == ".jpg" || ext == ".jpeg";
 }
 

@@ -6,6 +6,8 @@
 
 #include <tweeny/easing.h>
 
+#include "engine/core/Text.h"
+
 namespace engine {
 
 namespace {
@@ -13,11 +15,7 @@ namespace {
 template <class Curve>
 float Run(const Curve& curve, float t) { return curve.run(t, 0.0f, 1.0f); }
 
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
+using text::EqualsNoCase;
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "engine/core/Random.h"
 #include "shared/CollectionsHelper.h"
 #include "shared/ObjectHelper.h"
+#include "shared/RandomDraws.h"
 
 struct CommonTools {
     template <class T>
@@ -39,8 +40,8 @@ struct CommonTools {
     // Positions s to the end, each exchanged with a random position of [s, count).
     template <class T>
     static void RandomConfuseList(std::vector<T>& list, int s = 0) {
-        const int count = static_cast<int>(list.size());
-        for (int i = s; i < count; ++i) Swap(list, i, engine::Random::Range(s, count));
+        ClientServerLib::draws::Confuse(list, s,
+                                        [](int lo, int hi) { return engine::Random::Range(lo, hi); });
     }
 
     // A random index with probability proportional to its weight; 0 for an empty list.

@@ -1,9 +1,7 @@
 #include "framework/GameAsset.h"
 
-#include <cctype>
+#include "engine/core/Text.h"
 
 std::string GameAsset::ToString() const {
-    std::string text = abName + assetName;
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
+    return engine::text::ToLower(abName + assetName);
 }

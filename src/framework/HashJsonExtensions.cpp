@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Text.h"
 #include "framework/Util.h"
 
 namespace {
@@ -74,9 +75,7 @@ std::optional<std::int64_t> HashJsonExtensions::ToLong(const Hashtable& value) {
     }
     if (value.is_string()) {
         const std::string& text = value.get_ref<const std::string&>();
-        std::string_view t = text;
-        while (!t.empty() && std::isspace(static_cast<unsigned char>(t.front()))) t.remove_prefix(1);
-        while (!t.empty() && std::isspace(static_cast<unsigned char>(t.back()))) t.remove_suffix(1);
+        std::string_view t = engine::text::Trim(text);
         if (!t.empty() && t.front() == '+') t.remove_prefix(1);
         std::int64_t n = 0;
         auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), n);
@@ -98,10 +97,9 @@ std::optional<bool> HashJsonExtensions::ToBool(const Hashtable& value) {
     if (value.is_null()) return false;
     if (value.is_number()) return value.get<double>() != 0;
     if (value.is_string()) {
-        std::string text = value.get<std::string>();
-        for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (text == "true") return true;
-        if (text == "false") return false;
+        const std::string& text = value.get_ref<const std::string&>();
+        if (engine::text::EqualsNoCase(text, "true")) return true;
+        if (engine::text::EqualsNoCase(text, "false")) return false;
     }
     return std::nullopt;
 }

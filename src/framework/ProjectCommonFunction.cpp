@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Template.h"
+#include "engine/core/Text.h"
 
 namespace {
 
@@ -158,8 +159,7 @@ engine::Color ProjectCommonFunction::HexStringToColor(std::string_view text) {
         {"navy", {0, 0, 128 / 255.0f, 1}}, {"teal", {0, 128 / 255.0f, 128 / 255.0f, 1}}, {"aqua", {0, 1, 1, 1}},
         {"magenta", {1, 0, 1, 1}},
     };
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string lower = engine::text::ToLower(text);
     for (const Named& n : names)
         if (n.name == lower) return n.color;
     if (text.size() < 2 || text.front() != '#') return engine::Color::White();

@@ -1,7 +1,6 @@
 #include "framework/Util.h"
 
 #include <cxxabi.h>
-#include <openssl/evp.h>
 
 #include <atomic>
 #include <cctype>
@@ -21,20 +20,15 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Text.h"
 #include "framework/AppConst.h"
+#include "shared/EncryptHelper.h"
 
 namespace {
 
+using engine::text::Trim;
 std::string Lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-    return text;
+    return engine::text::ToLower(text);
 }
 
 // Round half to even, as the standard conversions do.
@@ -69,24 +63,6 @@ I ParseInteger(std::string_view text, const char* what) {
         return 0;
     }
     return value;
-}
-
-std::string Hex(const unsigned char* digest, unsigned int length) {
-    static constexpr char digits[] = "0123456789abcdef";
-    std::string out;
-    out.reserve(length * 2);
-    for (unsigned int i = 0; i < length; ++i) {
-        out.push_back(digits[digest[i] >> 4]);
-        out.push_back(digits[digest[i] & 0xF]);
-    }
-    return out;
-}
-
-std::string Md5(const void* data, std::size_t size) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (EVP_Digest(data, size, digest, &length, EVP_md5(), nullptr) != 1) return {};
-    return Hex(digest, length);
 }
 
 }  // namespace
@@ -173,17 +149,18 @@ std::int64_t Util::GetTime() { return engine::DateTime::UtcNow().ToUnixMilliseco
 
 // ---- digests and files ----
 
-std::string Util::MD5Bytes(std::span<const std::uint8_t> data) { return Md5(data.data(), data.size()); }
+std::string Util::MD5Bytes(std::span<const std::uint8_t> data) {
+    return ClientServerLib::Md5::Of(data);
+}
 
-std::string Util::Md5String(std::string_view source) { return Md5(source.data(), source.size()); }
+std::string Util::Md5String(std::string_view source) {
+    return ClientServerLib::Md5::Of(source);
+}
 
 std::optional<std::string> Util::md5file(const std::string& file) {
-    std::optional<std::string> text = GetFileText(file);
-    if (!text) {
-        LogError("md5file() fail, error:cannot read " + file);
-        return std::nullopt;
-    }
-    return Md5(text->data(), text->size());
+    std::optional<std::string> digest = ClientServerLib::EncryptHelper::FileMD5(file);
+    if (!digest) LogError("md5file() fail, error:cannot read " + file);
+    return digest;
 }
 
 std::string Util::GetFilePathToWWWPath(std::string_view path) {

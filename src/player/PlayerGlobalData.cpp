@@ -7,6 +7,7 @@
 #include "engine/render/Sprite.h"
 #include "framework/ResourceManager.h"
 #include "player/PlayerGD.h"
+#include "player/StoredText.h"
 
 namespace {
 
@@ -196,8 +197,7 @@ void PlayerGlobalData::lastYaZhuLevel(std::int32_t index) {
 }
 
 std::int32_t PlayerGlobalData::playerPlayNowlevelTimes() {
-    const Hashtable value = GetPlayerSaveData(playerPlayCurrentLevelTimeskey, 0);
-    return value.is_number() ? value.get<std::int32_t>() : 0;
+    return StoredText::ToInt(GetPlayerSaveData(playerPlayCurrentLevelTimeskey, 0));
 }
 
 void PlayerGlobalData::playerPlayNowlevelTimes(std::int32_t value) {
@@ -207,8 +207,7 @@ void PlayerGlobalData::playerPlayNowlevelTimes(std::int32_t value) {
 Hashtable PlayerGlobalData::GetPlayerSaveData(std::string_view key, std::int32_t defaultValue) {
     auto cached = playerNeedSavaData.find(key);
     if (cached == playerNeedSavaData.end()) {
-        Hashtable table =
-            HashJsonExtensions::DecodeJson(engine::Prefs::GetString(key, "")).value_or(Hashtable::object());
+        Hashtable table = HashJsonExtensions::DecodeJson(StoredText::Read(key)).value_or(Hashtable::object());
         cached = playerNeedSavaData.emplace(std::string(key), std::move(table)).first;
     }
     Hashtable& table = cached->second;

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "engine/core/DateTime.h"
-#include "shared/CollectionsHelper.h"
+#include "shared/RandomDraws.h"
 
 namespace ClientServerLib {
 namespace {
@@ -57,42 +57,25 @@ double RandomHelper::Random(double min, double max) { return (max - min) * NextD
 
 float RandomHelper::Random(float min, float max) { return (max - min) * randomValue() + min; }
 
+namespace {
+int DrawInt(int lo, int hi) {
+    return RandomHelper::Random(lo, hi);
+}
+float DrawFloat(float lo, float hi) {
+    return RandomHelper::Random(lo, hi);
+}
+}  // namespace
+
 std::vector<int> RandomHelper::RandomAlloc(int sum, int c, int max, int min) {
-    if (static_cast<long long>(c) * min > sum) return {};
-    if (max == -1) max = sum;
-    if (static_cast<long long>(c) * max < sum || c < 1 || sum < 1 || min < 1) return {};
-    std::vector<int> parts(static_cast<std::size_t>(c));
-    long long rest = sum;
-    for (int i = 0; i < c - 1; ++i) {
-        const long long after = c - 1 - i;
-        const long long upper = std::min<long long>(rest - after * min, max);
-        const long long lower = std::max<long long>(min, rest - after * upper);
-        parts[static_cast<std::size_t>(i)] = Random(static_cast<int>(lower), static_cast<int>(upper + 1));
-        rest -= parts[static_cast<std::size_t>(i)];
-    }
-    parts.back() = static_cast<int>(rest);
-    return parts;
+    return draws::Allocate(sum, c, max, min, DrawInt).value_or(std::vector<int>());
 }
 
 std::vector<int> RandomHelper::RandomCreateIndex(int c, int min, int max) {
-    if (c < 1 || static_cast<long long>(max) - min < c) return {};
-    std::vector<int> all(static_cast<std::size_t>(static_cast<long long>(max) - min));
-    std::iota(all.begin(), all.end(), min);
-    RandomConfuse(all, 0);
-    all.resize(static_cast<std::size_t>(c));
-    return all;
+    return draws::DistinctValues(c, min, max, DrawInt).value_or(std::vector<int>());
 }
 
 int RandomHelper::RandomGetIndexByProbability(const std::vector<float>& p) {
-    if (p.empty()) return 0;
-    const float total = CollectionsHelper::Sum(p, [](float acc, float weight) { return acc + weight; });
-    const float r = Random(0.0f, total);
-    float running = 0;
-    for (std::size_t i = 0; i < p.size(); ++i) {
-        running += p[i];
-        if (r <= running) return static_cast<int>(i);
-    }
-    return 0;
+    return draws::WeightedIndex(p, DrawFloat);
 }
 
 }  // namespace ClientServerLib

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "shared/RandomDraws.h"
+
 namespace ClientServerLib {
 
 class RandomHelper {
@@ -44,13 +46,7 @@ public:
 
 template <class List>
 void RandomHelper::RandomConfuse(List& src, int s) {
-    const int count = static_cast<int>(src.size());
-    for (int i = s; i < count; ++i) {
-        const int j = Random(s, count);
-        if (j == i || j < 0 || i < 0) continue;  // as CollectionsHelper::Swap: out-of-range swaps do nothing
-        using std::swap;
-        swap(src[static_cast<std::size_t>(j)], src[static_cast<std::size_t>(i)]);
-    }
+    draws::Confuse(src, s, [](int lo, int hi) { return Random(lo, hi); });
 }
 
 template <class T>

@@ -120,6 +120,14 @@ TEST_F(PlayerGlobalsTest, PlayCountIsKeptPerRoomAndAnUnchangedValueWritesNothing
     engine::Prefs::SetString(PlayerGlobalData::playerPlayCurrentLevelTimeskey, "garbage");
     PlayerGlobalData::ResetForTests();
     EXPECT_EQ(PlayerGlobalData::playerPlayNowlevelTimes(), 0) << "an unreadable map starts empty";
+
+    // Stored values read through the framework's JSON conversions: numeric text, halves to even.
+    engine::Prefs::SetString(PlayerGlobalData::playerPlayCurrentLevelTimeskey, R"({"3":"4","5":2.5,"6":3.5})");
+    PlayerGlobalData::ResetForTests();
+    for (auto [room, count] : {std::pair{3, 4}, std::pair{5, 2}, std::pair{6, 4}}) {
+        PlayerGlobalData::gameNowPlayLevel = room;
+        EXPECT_EQ(PlayerGlobalData::playerPlayNowlevelTimes(), count) << room;
+    }
 }
 
 TEST_F(PlayerGlobalsTest, LastBetLevelIsRememberedPerRoomForThisRunOnly) {
