@@ -2,8 +2,10 @@
 // Pixels for the software renderer: a premultiplied ARGB8888 SDL surface. Shared by sprites and the text cache
 // through std::shared_ptr; immutable once loaded. No SDL video subsystem is needed.
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/Raster.h"
 
@@ -30,6 +32,9 @@ public:
     int Height() const { return height; }
     detail::ConstPixelBuffer Pixels() const;
     std::uint32_t StraightPixel(int x, int y) const;  // 0xAARRGGBB, straight alpha; 0 outside
+    // The pixels as a JPEG file (SDL_image's writer, quality 1..100; alpha is dropped, over black). Empty
+    // when the writer fails.
+    std::vector<std::uint8_t> EncodeJpeg(int quality = 90) const;
 
 private:
     explicit Texture(SDL_Surface* premultiplied);

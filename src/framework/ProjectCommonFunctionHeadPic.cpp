@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/DateTime.h"
+#include "engine/core/Text.h"
 #include "engine/net/WebRequest.h"
 #include "engine/platform/NativeBridge.h"
 #include "engine/render/Sprite.h"
@@ -74,8 +75,15 @@ void TakeAndRead(std::function<void(std::vector<std::uint8_t> bytes)> use) {
     take(2, temp, [temp, use = std::move(use)](bool ok) {
         if (!ok) return;
         auto bytes = ReadCapped(temp);
-        if (!bytes || !ProjectCommonFunction::DecodeHeadPic(*bytes)) return;  // no sprite: nothing happens
-        use(std::move(*bytes));
+        auto sprite = bytes ? ProjectCommonFunction::DecodeHeadPic(*bytes) : nullptr;
+        if (!sprite) return;  // no sprite: nothing happens
+        // The picture is kept (and named) as the JPEG of its pixels, whatever file the photo came as.
+        std::vector<std::uint8_t> jpeg = sprite->texture()->EncodeJpeg();
+        if (jpeg.empty()) {
+            Util::LogWarning("Head picture: the photo could not be encoded as JPEG");
+            return;
+        }
+        use(std::move(jpeg));
     });
 }
 
@@ -193,11 +201,11 @@ void ProjectCommonFunction::CoustomHeadPic(CodeCallback callback) {
             TipUIManagerCtrl::instance()->ShowErrorTip("Upload HeadPic Error!", {}, "Error");
             if (callback) callback(false, "");
         };
-        engine::WebRequest::PostForm(UploadHeadPicUrl(), {engine::WebFormField::File("file", bytes, "temp.jpg", "image/jpeg"),
-                                                          engine::WebFormField::Text("extend", ".jpg")})
+        engine::WebRequest::PostForm(UploadHeadPicUrl(),
+                                     {engine::WebFormField::File("file", bytes, "temp.jpg", "image/jpeg"),
+                                      engine::WebFormField::Text("extend", ".jpg")})
             .Send([bytes, callback, fail](const engine::WebResponse& response) {
-                std::string md5 = response.Text();
-                while (!md5.empty() && std::isspace(static_cast<unsigned char>(md5.back()))) md5.pop_back();
+                const std::string md5(engine::text::Trim(response.Text()));
                 std::string name = md5 + ".jpg";
                 // The server's name becomes a file and a key: only the digest form is taken.
                 if (!response.ok || !HeadPicCode::IsCustomFileName(name) || !WriteCache(name, bytes)) {

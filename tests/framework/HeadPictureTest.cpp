@@ -2,6 +2,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -215,8 +216,21 @@ TEST_F(ThreadedHeadPictures, ATakenPhotoBecomesACachedCustomCode) {
         code = std::move(c);
     });
     ASSERT_EQ(code.size(), 1 + 32 + 4);
-    EXPECT_EQ(code, "1" + Util::MD5Bytes(SamplePng()) + ".jpg");
-    EXPECT_TRUE(std::filesystem::exists(ProjectCommonFunction::headPicLocalCacheDir() + code.substr(1)));
+    // The photo (a PNG here) is kept as JPEG and named after the MD5 of those JPEG bytes.
+    const std::string file = ProjectCommonFunction::headPicLocalCacheDir() + code.substr(1);
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<std::uint8_t> kept{std::istreambuf_iterator<char>(in),
+                                         std::istreambuf_iterator<char>()};
+    ASSERT_GE(kept.size(), 4u);
+    EXPECT_EQ(kept[0], 0xFF);
+    EXPECT_EQ(kept[1], 0xD8) << "a JPEG file";
+    EXPECT_EQ(code, "1" + Util::MD5Bytes(kept) + ".jpg");
+    EXPECT_NE(code, "1" + Util::MD5Bytes(SamplePng()) + ".jpg");
+    auto decoded = ProjectCommonFunction::DecodeHeadPic(kept);
+    ASSERT_TRUE(decoded);
+    const auto original = ProjectCommonFunction::DecodeHeadPic(SamplePng());
+    EXPECT_EQ(decoded->texture()->Width(), original->texture()->Width());
+    EXPECT_EQ(decoded->texture()->Height(), original->texture()->Height());
 }
 
 TEST_F(ThreadedHeadPictures, AnUploadTakesOnlyADigestNameFromTheServer) {
