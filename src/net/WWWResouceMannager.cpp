@@ -24,7 +24,11 @@ void Guarded(const std::string& what, Fn&& fn) {
 // Replies may carry the player's new game id; outside a debug build only their size is logged.
 std::string ReplyForLog(const std::string& text) {
     if (NetLog::IsDebugBuild()) return text;
-    return "(" + std::to_string(text.size()) + " bytes)";
+    // Appended, not "(" + ...: gcc 12 warns (-Wrestrict) on the inlined insert of a literal before a temporary.
+    std::string size = "(";
+    size += std::to_string(text.size());
+    size += " bytes)";
+    return size;
 }
 
 }  // namespace

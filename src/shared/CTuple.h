@@ -93,12 +93,14 @@ struct CTuple<> {
     template <class... T>
         requires(sizeof...(T) >= 1 && sizeof...(T) <= 6)
     static CTuple<T...> DeBox(const std::any& obj) {
-        const auto* list = std::any_cast<std::vector<std::any>>(&obj);
-        if (!list) throw std::invalid_argument("DeBox: the value is not a list of values");
-        return DeBox<T...>(std::span<const std::any>(*list));
+        return DeBox<T...>(BoxedList(obj));
     }
 
 private:
+    // The list obj holds; throws std::invalid_argument when it holds something else. Out of line: inlined into
+    // every DeBox, gcc's bounds check under ThreadSanitizer took the any's small buffer for the vector.
+    static std::span<const std::any> BoxedList(const std::any& obj);
+
     template <class... T, std::size_t... I>
     static CTuple<T...> Make(std::span<const std::any> obj, std::index_sequence<I...>) {
         return CTuple<T...>{Unbox<T>(obj[I], I)...};
