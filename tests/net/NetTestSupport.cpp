@@ -47,5 +47,8 @@ bool NetWorld::Connect() {
     auto& p = Probe();
     std::size_t before = p.states.size();
     NetworkManager::instance()->SendConnect({}, true);
-    return StepUntil([&] { return p.states.size() > before && p.states.back() == "9:true"; });
+    if (!StepUntil([&] { return p.states.size() > before && p.states.back() == "9:true"; })) return false;
+    // The client sees its connect done once the kernel has the connection, which can be before the server's
+    // accept handler has run: until then the server has no session to send to, and a Send would reach no one.
+    return server.WaitFor([&] { return server.OpenSessions() > 0; });
 }

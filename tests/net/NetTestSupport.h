@@ -56,7 +56,7 @@ protected:
     bool StepUntil(const std::function<bool()>& pred,
                    std::chrono::milliseconds timeout = std::chrono::seconds(10));
     NetProbe& Probe();  // made and registered with the bus and the network manager on first use
-    bool Connect();     // SendConnect and frames until message 9 true
+    bool Connect();     // SendConnect and frames until message 9 true and the server holds the session
 
     GameServerFixture server;
     std::shared_ptr<ManualNetClock> beatClock = std::make_shared<ManualNetClock>();

@@ -125,7 +125,9 @@ TEST(ThreadedSocketClient, AConnectThatCannotSucceedReportsFailure) {
         bool refuse;
     };
     for (const auto& [name, host, refuse] :
-         {Case{"refused", "127.0.0.1", true}, Case{"unresolvable host", "no-such-host.invalid", false}}) {
+         // A label over 63 bytes cannot be put in a query: the resolver refuses it without asking a server.
+         {Case{"refused", "127.0.0.1", true},
+          Case{"unresolvable host", std::string(64, 'a') + ".invalid", false}}) {
         SCOPED_TRACE(name);
         GameServerFixture server;
         if (refuse) server.RefuseConnections();

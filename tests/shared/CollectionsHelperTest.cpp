@@ -167,12 +167,16 @@ TEST(CollectionsHelper, DistinctListKeepsTheEarlierOfEachPair) {
     std::vector<int> unchanged{1, 1, 2};
     CollectionsHelper::DistinctList(unchanged);
     EXPECT_EQ(unchanged, (std::vector<int>{1, 1, 2}));
-    std::vector<int> list{1, 2, 1, 3, 2};
-    CollectionsHelper::DistinctList(list, [](int a, int b) { return a == b; });
-    std::vector<int> sorted = list;
-    std::sort(sorted.begin(), sorted.end());
-    EXPECT_EQ(sorted, (std::vector<int>{1, 2, 3}));
-    EXPECT_EQ(list.front(), 1);
+    // A repeat is swapped with the live tail and the tail cut: the order that leaves is pinned, not sorted.
+    struct Case {
+        std::vector<int> list, distinct;
+    };
+    for (const Case& c : {Case{{1, 2, 1, 3}, {1, 2, 3}}, Case{{1, 1, 2, 3}, {1, 3, 2}},
+                          Case{{3, 1, 3, 2, 1}, {3, 1, 2}}, Case{{5, 5, 5}, {5}}}) {
+        std::vector<int> list = c.list;
+        CollectionsHelper::DistinctList(list, [](int a, int b) { return a == b; });
+        EXPECT_EQ(list, c.distinct);
+    }
 }
 
 TEST(CollectionsHelper, MySortOrdersByTheComparerAnswer) {

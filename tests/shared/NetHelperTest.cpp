@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
 
 using ClientServerLib::NetHelper;
@@ -28,8 +29,13 @@ TEST(NetHelper, VersionCodeReadsDecimalParts) {
 }
 
 TEST(NetHelper, AddressesAreNumericTexts) {
-    for (const std::string& address : NetHelper::GetAddressIPs()) {
+    // The machine's own name resolves locally (the hosts file), so the list has at least one address.
+    const std::vector<std::string> addresses = NetHelper::GetAddressIPs();
+    ASSERT_FALSE(addresses.empty());
+    for (const std::string& address : addresses) {
         SCOPED_TRACE(address);
-        EXPECT_NE(address.find_first_of(".:"), std::string::npos);
+        unsigned char bytes[sizeof(in6_addr)];
+        EXPECT_TRUE(inet_pton(AF_INET, address.c_str(), bytes) == 1 ||
+                    inet_pton(AF_INET6, address.c_str(), bytes) == 1);
     }
 }
