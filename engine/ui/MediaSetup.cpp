@@ -5,6 +5,7 @@
 #include "engine/backend/sdl/SdlWindowBackend.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DevGui.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/AutoTween.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Mask.h"
@@ -28,6 +28,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 namespace engine {
 
@@ -63,6 +64,7 @@ void RegisterMedia() {
 
     Renderer::Install();
     Renderer::AddLayer(Renderer::UiLayer, [](RenderTarget& target) { UiSystem::Draw(target); });
+    DevGui::Install();
     SdlWindowBackend::Register();
 }
 

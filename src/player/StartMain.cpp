@@ -11,6 +11,7 @@
 #include "framework/AccountDataManager.h"
 #include "framework/AppConfigs.h"
 #include "framework/AppConst.h"
+#include "framework/DebugConsole.h"
 #include "framework/LogManger.h"
 #include "framework/ResourceManager.h"
 #include "framework/SchudleManger.h"
@@ -74,6 +75,8 @@ void StartMain::Start() {
         if (serverIp == ServerIP::Remote) AppConst::ResServerIp = AppConst::ServersIps[0];
         AppConfigs::OpenHeartBet = isOpenHeartBet;
         AppConst::IsDebug = isDebug;
+        // The developer console joins the first scene in a debug run (it survives the scene loads after).
+        if (isDebug && !ClientGame::DebugConsole::Instance.Get()) ClientGame::DebugConsole::Create();
         ChangePortToLockStab();
         AppConst::Channel = channel;
     });

@@ -4,9 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <SDL_image.h>
@@ -22,6 +19,7 @@
 #include "engine/render/Texture.h"
 #include "engine/testing/Harness.h"
 #include "engine/testing/UiFixture.h"
+#include "engine/testing/WindowProcess.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/MediaSetup.h"
 #include "engine/ui/ScrollRect.h"
@@ -32,80 +30,6 @@ namespace engine {
 namespace {
 
 constexpr const char* ChildOutput = "BINGO_WINDOW_TEST_OUTPUT";
-
-std::filesystem::path FindOnPath(const std::string& program) {
-    const char* path = std::getenv("PATH");
-    std::string dirs = path ? path : "/usr/bin:/bin";
-    for (std::size_t start = 0; start <= dirs.size();) {
-        std::size_t end = dirs.find(':', start);
-        if (end == std::string::npos) end = dirs.size();
-        std::filesystem::path candidate = std::filesystem::path(dirs.substr(start, end - start)) / program;
-        if (access(candidate.c_str(), X_OK) == 0) return candidate;
-        start = end + 1;
-    }
-    return {};
-}
-
-// A private X server on a display it picks itself; -displayfd reports the number once it accepts clients.
-class XServer {
-public:
-    explicit XServer(const std::filesystem::path& xvfb) {
-        int fds[2];
-        if (pipe(fds) != 0) return;
-        pid = fork();
-        if (pid == 0) {
-            close(fds[0]);
-            int devnull = open("/dev/null", O_RDWR);
-            dup2(devnull, STDOUT_FILENO);
-            dup2(devnull, STDERR_FILENO);
-            std::string fd = std::to_string(fds[1]);
-            execl(xvfb.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1600x900x24", "-nolisten", "tcp",
-                  "-noreset", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        char buffer[32] = {};
-        std::string number;
-        ssize_t n;
-        while ((n = read(fds[0], buffer, sizeof buffer)) > 0) {
-            number.append(buffer, static_cast<std::size_t>(n));
-            if (number.find('\n') != std::string::npos) break;
-        }
-        close(fds[0]);
-        while (!number.empty() && (number.back() == '\n' || number.back() == ' ')) number.pop_back();
-        if (!number.empty()) display = ":" + number;
-    }
-    ~XServer() {
-        if (pid > 0) {
-            kill(pid, SIGTERM);
-            waitpid(pid, nullptr, 0);
-        }
-    }
-    std::string display;
-
-private:
-    pid_t pid = -1;
-};
-
-// Runs this test binary again on `display`, on the hidden test below; returns its exit status.
-int RunWindowedChild(const std::string& display, const std::filesystem::path& png) {
-    pid_t child = fork();
-    if (child == 0) {
-        setenv("DISPLAY", display.c_str(), 1);
-        unsetenv("WAYLAND_DISPLAY");
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        setenv(ChildOutput, png.c_str(), 1);
-        // SDL's X11 and D-Bus libraries keep a few allocations to the end; LeakSanitizer would fail the child.
-        std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
-        setenv("ASAN_OPTIONS", (asan + (asan.empty() ? "" : ":") + "detect_leaks=0").c_str(), 1);
-        execl("/proc/self/exe", "test_engine", "--gtest_filter=WindowChild.RunsTheDemoInAWindow",
-              static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
 
 std::shared_ptr<Texture> LoadPng(const std::filesystem::path& png) {
     SDL_Surface* surface = IMG_Load(png.c_str());
@@ -161,7 +85,7 @@ TEST(Window, TheDemoSceneRunsInAWindowAndItsScreenshotShowsTheWidgets) {
     auto dir = std::filesystem::temp_directory_path() / ("window-test-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     auto png = dir / "demo.png";
-    ASSERT_EQ(RunWindowedChild(server.display, png), 0);
+    ASSERT_EQ(RunTestOnDisplay(server.display, "WindowChild.RunsTheDemoInAWindow", ChildOutput, png), 0);
     auto shot = LoadPng(png);
     ASSERT_TRUE(shot) << png;
     ExpectDemoPixels(*shot);

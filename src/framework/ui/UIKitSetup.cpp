@@ -3,13 +3,15 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/ui/MediaSetup.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/DebugConsole.h"
+#include "framework/OutLog.h"
 #include "framework/ui/CloudCreateCtrl.h"
 #include "framework/ui/ColorAnimation.h"
-#include "framework/ui/FixCountScollPro.h"
-#include "framework/ui/FixCountScorll.h"
 #include "framework/ui/CricleImage.h"
 #include "framework/ui/DragEventListener.h"
 #include "framework/ui/DrawChartLine.h"
+#include "framework/ui/FixCountScollPro.h"
+#include "framework/ui/FixCountScorll.h"
 #include "framework/ui/FlockCtrl.h"
 #include "framework/ui/GapHintUI.h"
 #include "framework/ui/GustureCapture.h"
@@ -24,10 +26,10 @@
 #include "framework/ui/ScrollRectExtent.h"
 #include "framework/ui/SpriteAnimaiton.h"
 #include "framework/ui/TextPrint.h"
-#include "framework/ui/UpdatePrefab.h"
-#include "framework/ui/WaveAnimation.h"
 #include "framework/ui/TipUIManagerCtrl.h"
 #include "framework/ui/UIAnimation.h"
+#include "framework/ui/UpdatePrefab.h"
+#include "framework/ui/WaveAnimation.h"
 
 void RegisterUIKit() {
     static bool done = false;
@@ -37,6 +39,8 @@ void RegisterUIKit() {
     using engine::ComponentRegistry;
     ComponentRegistry::Register<LoadUICtrl>("LoadUICtrl");
     ComponentRegistry::Register<GapHintUI>("GapHintUI");
+    ComponentRegistry::Register<ClientGame::DebugConsole>("DebugConsole");
+    ComponentRegistry::Register<OutLog>("OutLog");
     ComponentRegistry::Register<MessageBoxCtrl>("MessageBoxCtrl");
     ComponentRegistry::Register<TipUIManagerCtrl>("TipUIManagerCtrl");
     ComponentRegistry::Register<IconValueCtrl>("IconValueCtrl");
