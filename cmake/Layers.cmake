@@ -52,7 +52,7 @@ function(bingo_tests dir)
   target_link_libraries(${exe} PRIVATE ${T_LIBS} engine_testing GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${exe} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_compile_definitions(${exe} PRIVATE
-    BINGO_ASSETS_DIR="${BINGO_ASSETS_DIR}" BINGO_BINARY_DIR="${CMAKE_BINARY_DIR}")
+    BINGO_ASSETS_DIR="${BINGO_ASSETS_DIR}" BINGO_BINARY_DIR="${CMAKE_BINARY_DIR}" BINGO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   bingo_compile_options(${exe})
   add_dependencies(${exe} assets)
   # One label per test (a list would not survive discovery): "net-thread" is matched by -L net and -L thread.
@@ -68,18 +68,31 @@ function(bingo_tests dir)
   endif()
 endfunction()
 
-# bingo_bench(dir LIBS targets...): bench/<dir>/**/*.cpp into bench_<dir>.
+# bingo_bench(dir LIBS targets...): bench/<dir>/**/*.cpp into bench_<dir>. A *AllocBench.cpp file replaces the
+# global allocation functions to count allocations: it becomes its own bench_<name>, so no other benchmark pays
+# for the counting.
 function(bingo_bench dir)
   cmake_parse_arguments(B "" "" "LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
-  if(NOT sources)
-    return()
+  set(counting ${sources})
+  list(FILTER counting INCLUDE REGEX "AllocBench\\.cpp$")
+  list(FILTER sources EXCLUDE REGEX "AllocBench\\.cpp$")
+  set(targets)
+  if(sources)
+    add_executable(bench_${dir} ${sources})
+    list(APPEND targets bench_${dir})
   endif()
-  add_executable(bench_${dir} ${sources})
-  target_link_libraries(bench_${dir} PRIVATE ${B_LIBS} engine_testing benchmark::benchmark benchmark::benchmark_main)
-  target_compile_definitions(bench_${dir} PRIVATE BINGO_ASSETS_DIR="${BINGO_ASSETS_DIR}")
-  bingo_compile_options(bench_${dir})
-  add_dependencies(bench_${dir} assets)
+  foreach(src ${counting})
+    get_filename_component(name ${src} NAME_WE)
+    add_executable(bench_${name} ${src})
+    list(APPEND targets bench_${name})
+  endforeach()
+  foreach(t ${targets})
+    target_link_libraries(${t} PRIVATE ${B_LIBS} engine_testing benchmark::benchmark benchmark::benchmark_main)
+    target_compile_definitions(${t} PRIVATE BINGO_ASSETS_DIR="${BINGO_ASSETS_DIR}")
+    bingo_compile_options(${t})
+    add_dependencies(${t} assets)
+  endforeach()
 endfunction()
 
 # bingo_fuzz(dir LIBS targets...): each fuzz/<dir>/*Fuzz.cpp becomes its own libFuzzer executable.

@@ -10,8 +10,16 @@
 
 namespace {
 
+// The queue is kept below its cap, as the game's per-frame flush keeps it: the first writer drops what is
+// queued every 1024 lines (at most 4 x 1024 lines wait, against a cap of 10,000), so no line takes the
+// full-queue path.
 void BM_QueueFromFourWriters(benchmark::State& state) {
-    for (auto _ : state) LogManger::Log("a line from a worker thread");
+    std::size_t written = 0;
+    for (auto _ : state) {
+        LogManger::Log("a line from a worker thread");
+        if (state.thread_index() == 0 && ++written % 1024 == 0) LogManger::DropQueued();
+    }
+    if (state.thread_index() == 0) LogManger::DropQueued();
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_QueueFromFourWriters)->Threads(1)->Threads(4)->UseRealTime();

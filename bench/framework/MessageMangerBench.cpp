@@ -20,12 +20,35 @@ public:
     std::int64_t total = 0;
 };
 
-void BM_SendMessage(benchmark::State& state) {
-    for (auto _ : state) MessageManger::SendMessage(1, std::int64_t{7});
-    engine::Harness harness;  // drop what was queued
+// A post and its frame's delivery, at the bus's rate of one message a frame, with nobody listening: the queue
+// stays as short as in the game.
+void BM_SendAndDeliver(benchmark::State& state) {
+    engine::Harness harness;
     while (MessageManger::QueuedCount() > 0) MessageManger::instance()->Update();
+    MessageManger* bus = MessageManger::instance();
+    for (auto _ : state) {
+        MessageManger::SendMessage(1, std::int64_t{7});
+        bus->Update();
+    }
 }
-BENCHMARK(BM_SendMessage);
+BENCHMARK(BM_SendAndDeliver);
+
+// Registering the handlers of N objects: the time per registration should stay flat from 1k to 100k.
+void BM_RegisterHandlers(benchmark::State& state) {
+    engine::Harness harness;
+    const int count = static_cast<int>(state.range(0));
+    std::vector<Sink*> sinks;
+    for (int i = 0; i < count; ++i) sinks.push_back(&engine::GameObject::Create("Sink").AddComponent<Sink>());
+    for (auto _ : state) {
+        MessageManger* bus = MessageManger::instance();
+        for (Sink* sink : sinks) bus->AddEvent(sink);
+        state.PauseTiming();
+        engine::DestroyImmediate(&bus->gameObject());  // a new bus with an empty table
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_RegisterHandlers)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // Post one message and deliver it to N handlers.
 void BM_PostAndDeliverToHandlers(benchmark::State& state) {

@@ -5,6 +5,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -111,7 +112,9 @@ private:
 
     Transform transformData{*this};
     GameObject* parentObject = nullptr;
-    std::vector<std::unique_ptr<GameObject>> children;
+    // A deque: the siblings at either end leave in constant time (destroying a whole row of them, resetting
+    // the scene), where a vector shifted every later sibling.
+    std::deque<std::unique_ptr<GameObject>> children;
     std::vector<std::unique_ptr<Component>> components;
     bool activeSelfFlag = true;
     bool activeInHierarchyFlag = true;

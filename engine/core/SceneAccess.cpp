@@ -24,7 +24,7 @@ struct CallLists {
 };
 
 struct World {
-    std::vector<std::unique_ptr<GameObject>> roots;
+    std::deque<std::unique_ptr<GameObject>> roots;
     std::vector<std::unique_ptr<GameObject>> deadObjects;
     std::vector<std::unique_ptr<Component>> deadComponents;
     std::vector<Ref<Component>> pendingStarts;  // queued at OnEnable, taken at the next frame's start
@@ -72,9 +72,11 @@ bool SceneAccess::InCallback() { return TheWorld().callbackDepth > 0; }
 
 void SceneAccess::StructureChanged() { ++TheWorld().structureVersion; }
 
-std::vector<std::unique_ptr<GameObject>>& SceneAccess::Roots() { return TheWorld().roots; }
+std::deque<std::unique_ptr<GameObject>>& SceneAccess::Roots() {
+    return TheWorld().roots;
+}
 
-std::vector<std::unique_ptr<GameObject>>& SceneAccess::Siblings(GameObject& object) {
+std::deque<std::unique_ptr<GameObject>>& SceneAccess::Siblings(GameObject& object) {
     return object.parentObject ? object.parentObject->children : TheWorld().roots;
 }
 
@@ -101,7 +103,18 @@ void SceneAccess::SetBuilding(GameObject& root, bool building) {
 
 std::unique_ptr<GameObject> SceneAccess::Detach(GameObject& object) {
     auto& siblings = Siblings(object);
-    auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& p) { return p.get() == &object; });
+    // Looked for from both ends at once: an object at either end is found at once.
+    auto it = siblings.end();
+    for (std::size_t lo = 0, hi = siblings.size(); lo < hi; ++lo) {
+        if (siblings[lo].get() == &object) {
+            it = siblings.begin() + static_cast<std::ptrdiff_t>(lo);
+            break;
+        }
+        if (siblings[--hi].get() == &object) {
+            it = siblings.begin() + static_cast<std::ptrdiff_t>(hi);
+            break;
+        }
+    }
     std::unique_ptr<GameObject> owned;
     if (it != siblings.end()) {
         owned = std::move(*it);

@@ -1,5 +1,6 @@
 #include "framework/MessageManger.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -31,16 +32,21 @@ std::size_t MessageManger::QueuedCount() {
 
 void MessageManger::File(int id, std::shared_ptr<Entry> entry) {
     std::lock_guard hold(eventsLock);
-    EntryList& list = messageEvents[id];
-    std::erase_if(list, [](const std::shared_ptr<Entry>& e) { return !e->action->IsAlive(); });
-    list.push_back(std::move(entry));
+    Handlers& handlers = messageEvents[id];
+    // Entries of destroyed targets are swept when the list has doubled since the last sweep: constant time
+    // per registration on average, where a sweep on every one made registering n handlers take n^2 steps.
+    if (handlers.list.size() >= handlers.sweepAt) {
+        std::erase_if(handlers.list, [](const std::shared_ptr<Entry>& e) { return !e->action->IsAlive(); });
+        handlers.sweepAt = std::max<std::size_t>(16, handlers.list.size() * 2);
+    }
+    handlers.list.push_back(std::move(entry));
 }
 
 void MessageManger::Unfile(int id, const void* instance, const std::string& methodName) {
     std::lock_guard hold(eventsLock);
     auto it = messageEvents.find(id);
     if (it == messageEvents.end()) return;
-    EntryList& list = it->second;
+    EntryList& list = it->second.list;
     for (auto e = list.begin(); e != list.end(); ++e) {
         if ((*e)->action->methInstance == instance && (*e)->methodName == methodName) {
             (*e)->removed = true;  // a delivery walking a snapshot skips it
@@ -56,7 +62,7 @@ std::size_t MessageManger::HandlerCount(int id) const {
     auto it = messageEvents.find(id);
     if (it == messageEvents.end()) return 0;
     std::size_t live = 0;
-    for (const auto& e : it->second) live += e->action->IsAlive() ? 1 : 0;
+    for (const auto& e : it->second.list) live += e->action->IsAlive() ? 1 : 0;
     return live;
 }
 
@@ -78,7 +84,7 @@ void MessageManger::Deliver(const MsgItem& item) {
         std::lock_guard hold(eventsLock);
         auto it = messageEvents.find(item.id);
         if (it == messageEvents.end()) return;  // nobody listens: dropped
-        snapshot = it->second;
+        snapshot = it->second.list;
     }
     bool anyDead = false;
     for (auto e = snapshot.rbegin(); e != snapshot.rend(); ++e) {
@@ -94,8 +100,8 @@ void MessageManger::Deliver(const MsgItem& item) {
     std::lock_guard hold(eventsLock);
     auto it = messageEvents.find(item.id);
     if (it == messageEvents.end()) return;
-    std::erase_if(it->second, [](const std::shared_ptr<Entry>& e) { return !e->action->IsAlive(); });
-    if (it->second.empty()) messageEvents.erase(it);
+    std::erase_if(it->second.list, [](const std::shared_ptr<Entry>& e) { return !e->action->IsAlive(); });
+    if (it->second.list.empty()) messageEvents.erase(it);
 }
 
 void MessageManger::Update() {

@@ -64,6 +64,10 @@ private:
         bool removed = false;
     };
     using EntryList = std::vector<std::shared_ptr<Entry>>;
+    struct Handlers {
+        EntryList list;
+        std::size_t sweepAt = 16;  // the list size at which File next drops dead entries
+    };
 
     template <class T>
     void Remove(T* instance);
@@ -73,7 +77,7 @@ private:
     static void SafeInvoke(Entry& entry, int id, const std::any& payload);
 
     mutable std::mutex eventsLock;  // the table lock
-    std::map<int, EntryList> messageEvents;
+    std::map<int, Handlers> messageEvents;
 };
 
 // ---- templates ----

@@ -27,23 +27,40 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void* operator new[](std::size_t size) { return operator new(size); }
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
     allocations.fetch_add(1, std::memory_order_relaxed);
     return std::malloc(size ? size : 1);
 }
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
+    return operator new(size, tag);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
 
 static void BM_RecyclingListScrollsTenThousandRows(benchmark::State& state) {
     engine::Harness harness;
     std::string error;
-    auto row = engine::Template::Parse(R"({"name": "Row", "children": [{"name": "Label"}]})", "Bench/Row", error);
+    auto row =
+        engine::Template::Parse(R"({"name": "Row", "children": [{"name": "Label"}]})", "Bench/Row", error);
     auto& list = engine::GameObject::Create("List").AddComponent<FixCountScorll>();
     list.childPrefab = row;
     list.activeSize = {300, 500};
@@ -52,7 +69,8 @@ static void BM_RecyclingListScrollsTenThousandRows(benchmark::State& state) {
     list.onUpdateChildItemDataIndex = [&shown](int dataIndex, engine::GameObject*) { shown += dataIndex; };
     long long beforeSetup = allocations.load();
     list.InitFixCountScorll();
-    state.counters["allocs_building"] = benchmark::Counter(static_cast<double>(allocations.load() - beforeSetup));
+    state.counters["allocs_building"] =
+        benchmark::Counter(static_cast<double>(allocations.load() - beforeSetup));
     constexpr int Rows = 10000;
     constexpr int MovesPerRow = 4;  // 25 units a move, 100 a row
     long long allocated = 0;
@@ -64,7 +82,7 @@ static void BM_RecyclingListScrollsTenThousandRows(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(shown);
     state.SetItemsProcessed(state.iterations() * Rows * 2);
-    state.counters["allocs_per_row"] =
-        benchmark::Counter(static_cast<double>(allocated) / (static_cast<double>(state.iterations()) * Rows * 2));
+    state.counters["allocs_per_row"] = benchmark::Counter(
+        static_cast<double>(allocated) / (static_cast<double>(state.iterations()) * Rows * 2));
 }
 BENCHMARK(BM_RecyclingListScrollsTenThousandRows)->Unit(benchmark::kMillisecond);
