@@ -25,8 +25,9 @@ struct ApplicationOptions {
 };
 
 struct Application {
-    static constexpr const char* DefaultProductName = "Bingo";
-    static constexpr const char* DefaultIdentifier = "com.example.bingo";
+    // The executable gives its own through Configure.
+    static constexpr const char* DefaultProductName = "App";
+    static constexpr const char* DefaultIdentifier = "com.example.app";
     static constexpr const char* DefaultVersion = "1.0.0";
     static std::string DefaultDataPath(std::string_view productName);
     static std::string DefaultDeviceModel();

@@ -8,11 +8,52 @@ namespace engine {
 
 namespace {
 
-template <class Int> std::optional<Int> ParseWhole(std::string_view text, Int max) {
-    Int value{};
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || value < 0 || value > max) return std::nullopt;
-    return value;
+using Kind = FlagSpec::Kind;
+
+constexpr std::int64_t MaxInt = std::numeric_limits<int>::max();
+constexpr std::int64_t MaxSeed = std::numeric_limits<std::uint32_t>::max();
+
+constexpr FlagSpec EngineFlags[] = {
+    {"headless", Kind::Switch, "",
+     "no window; fixed 1/30 s steps, as fast as the CPU allows (the default when there is no display)"},
+    {"frames", Kind::Whole, "N", "run N frames, then quit", 0, MaxInt},
+    {"seconds", Kind::Value, "S", "run S seconds of game time, then quit"},
+    {"data-dir", Kind::Value, "DIR", "keep the player's data in DIR"},
+    {"assets", Kind::Value, "DIR", "read the assets from DIR (default: assets beside the executable)"},
+    {"platform", Kind::Value, "phone|desktop", "behave as on a phone or as on a desktop"},
+    {"seed", Kind::Whole, "N", "seed the random generators, for a repeatable run", 0, MaxSeed},
+    {"scene", Kind::Value, "NAME", "start from another scene"},
+    {"screenshot", Kind::Value, "FILE", "save the last frame as a PNG"},
+    {"window-size", Kind::Value, "WxH", "the window's size in pixels (default: fits the display)"},
+    {"help", Kind::Switch, "", "print this and exit (also -h)"},
+};
+
+const FlagSpec* FindFlag(std::span<const FlagSpec> flags, std::string_view name) {
+    for (const FlagSpec& flag : flags)
+        if (flag.name == name) return &flag;
+    return nullptr;
+}
+
+// "on|off" -> is value one of them; a name without '|' takes anything.
+bool IsListed(std::string_view valueName, std::string_view value) {
+    if (valueName.find('|') == std::string_view::npos) return true;
+    while (true) {
+        const std::size_t bar = valueName.find('|');
+        if (valueName.substr(0, bar) == value) return true;
+        if (bar == std::string_view::npos) return false;
+        valueName.remove_prefix(bar + 1);
+    }
+}
+
+std::string ListedText(std::string_view valueName) {
+    std::string out;
+    while (true) {
+        const std::size_t bar = valueName.find('|');
+        if (!out.empty()) out += bar == std::string_view::npos ? " or " : ", ";
+        out += valueName.substr(0, bar);
+        if (bar == std::string_view::npos) return out;
+        valueName.remove_prefix(bar + 1);
+    }
 }
 
 std::optional<double> ParseSeconds(std::string_view text) {
@@ -24,87 +65,134 @@ std::optional<double> ParseSeconds(std::string_view text) {
     return value;
 }
 
-bool TakesValue(std::string_view key) { return key != "headless"; }
+std::optional<bool> ParseSwitchValue(std::string_view text) {
+    if (text == "on" || text == "true" || text == "1") return true;
+    if (text == "off" || text == "false" || text == "0") return false;
+    return std::nullopt;
+}
+
+// Checks one flag's value against its declaration; the error line, or nothing.
+std::optional<std::string> Check(const FlagSpec& flag, const std::optional<std::string_view>& value) {
+    const std::string name = "--" + std::string(flag.name);
+    if (flag.kind == Kind::Switch) {
+        if (value && !ParseSwitchValue(*value))
+            return name + " takes no value, or one of on, off, true, false, 1, 0; not '" +
+                   std::string(*value) + "'";
+        return std::nullopt;
+    }
+    if (!value || value->empty()) return name + " needs a value (" + std::string(flag.valueName) + ")";
+    if (flag.kind == Kind::Whole) {
+        std::int64_t n = 0;
+        auto [end, ec] = std::from_chars(value->data(), value->data() + value->size(), n);
+        const bool whole = end == value->data() + value->size() && ec != std::errc::invalid_argument;
+        if (!whole)
+            return name + " needs a whole number " + std::to_string(flag.min) + ".." +
+                   std::to_string(flag.max) + ", not '" + std::string(*value) + "'";
+        if (ec == std::errc::result_out_of_range || n < flag.min || n > flag.max)
+            return name + " " + std::string(*value) + " is out of range (" + std::to_string(flag.min) + ".." +
+                   std::to_string(flag.max) + ")";
+        return std::nullopt;
+    }
+    if (flag.name == "seconds" && !ParseSeconds(*value))
+        return name + " needs a number of seconds >= 0, not '" + std::string(*value) + "'";
+    if (!IsListed(flag.valueName, *value))
+        return name + " needs " + ListedText(flag.valueName) + ", not '" + std::string(*value) + "'";
+    return std::nullopt;
+}
+
+void ApplyEngineFlag(CommandLine& cl, std::string_view key, const std::optional<std::string_view>& value) {
+    const std::string text = value ? std::string(*value) : std::string();
+    if (key == "headless")
+        cl.headless = !value || *ParseSwitchValue(*value);
+    else if (key == "help")
+        cl.help = !value || *ParseSwitchValue(*value);
+    else if (key == "frames")
+        cl.frames = std::stoi(text);
+    else if (key == "seconds")
+        cl.seconds = ParseSeconds(text);
+    else if (key == "seed")
+        cl.seed = static_cast<std::uint32_t>(std::stoull(text));
+    else if (key == "platform")
+        cl.platform = text == "phone" ? Platform::Phone : Platform::Desktop;
+    else if (key == "data-dir")
+        cl.dataDir = text;
+    else if (key == "assets")
+        cl.assetsDir = text;
+    else if (key == "scene")
+        cl.scene = text;
+    else if (key == "screenshot")
+        cl.screenshot = text;
+    else if (key == "window-size")
+        cl.windowSize = text;
+}
 
 }  // namespace
 
-CommandLine CommandLine::Parse(int argc, const char* const* argv) {
+CommandLine CommandLine::Parse(int argc, const char* const* argv, std::span<const FlagSpec> gameFlags) {
     std::vector<std::string_view> args;
     for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
-    return Parse(args);
+    return Parse(args, gameFlags);
 }
 
-CommandLine CommandLine::Parse(std::span<const std::string_view> args) {
+CommandLine CommandLine::Parse(std::span<const std::string_view> args, std::span<const FlagSpec> gameFlags) {
     CommandLine cl;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string_view arg = args[i];
+        if (arg == "-h") {
+            cl.help = true;
+            continue;
+        }
         if (arg.size() < 3 || arg.substr(0, 2) != "--") {
             cl.errors.push_back("unexpected argument '" + std::string(arg) + "'; flags look like --name value");
             continue;
         }
         std::string_view key = arg.substr(2);
         std::optional<std::string_view> value;
-        if (auto eq = key.find('='); eq != std::string_view::npos) {
+        const std::size_t eq = key.find('=');
+        if (eq != std::string_view::npos) {
             value = key.substr(eq + 1);
             key = key.substr(0, eq);
-        } else if (TakesValue(key) && i + 1 < args.size() && args[i + 1].substr(0, 2) != "--") {
+        }
+        const FlagSpec* engineFlag = FindFlag(EngineFlags, key);
+        const FlagSpec* flag = engineFlag ? engineFlag : FindFlag(gameFlags, key);
+        if (!flag && !gameFlags.empty()) {
+            cl.errors.push_back("unknown flag --" + std::string(key));
+            continue;
+        }
+        // Undeclared flags (no declarations given) take the next argument when it is not a flag.
+        const bool takesValue = flag ? flag->kind != Kind::Switch : true;
+        if (!value && takesValue && i + 1 < args.size() && args[i + 1].substr(0, 2) != "--")
             value = args[++i];
-        }
-        auto need = [&](std::string_view what) -> std::optional<std::string_view> {
-            if (!value) {
-                cl.errors.push_back("--" + std::string(key) + " needs " + std::string(what));
-                return std::nullopt;
-            }
-            return value;
-        };
-        auto bad = [&](std::string_view what) {
-            cl.errors.push_back("--" + std::string(key) + " needs " + std::string(what) + ", not '" +
-                                std::string(*value) + "'");
-        };
-
-        if (key == "headless") {
-            if (!value || *value == "true" || *value == "1") cl.headless = true;
-            else if (*value == "false" || *value == "0") cl.headless = false;
-            else bad("true or false");
-        } else if (key == "frames") {
-            if (!need("a whole number >= 0")) continue;
-            if (auto n = ParseWhole<int>(*value, std::numeric_limits<int>::max())) cl.frames = *n;
-            else bad("a whole number >= 0");
-        } else if (key == "seconds") {
-            if (!need("a number of seconds >= 0")) continue;
-            if (auto s = ParseSeconds(*value)) cl.seconds = *s;
-            else bad("a number of seconds >= 0");
-        } else if (key == "seed") {
-            if (!need("a whole number 0..4294967295")) continue;
-            if (auto n = ParseWhole<std::uint64_t>(*value, std::numeric_limits<std::uint32_t>::max()))
-                cl.seed = static_cast<std::uint32_t>(*n);
-            else bad("a whole number 0..4294967295");
-        } else if (key == "platform") {
-            if (!need("phone or desktop")) continue;
-            if (*value == "phone") cl.platform = Platform::Phone;
-            else if (*value == "desktop") cl.platform = Platform::Desktop;
-            else bad("phone or desktop");
-        } else if (key == "data-dir" || key == "assets" || key == "scene" || key == "screenshot") {
-            if (!need("a value") ) continue;
-            if (value->empty()) {
-                bad("a value");
-                continue;
-            }
-            std::string text(*value);
-            if (key == "data-dir") cl.dataDir = text;
-            else if (key == "assets") cl.assetsDir = text;
-            else if (key == "scene") cl.scene = text;
-            else cl.screenshot = text;
-        } else {
+        if (!flag) {
             cl.extra[std::string(key)] = value ? std::string(*value) : std::string();
+            continue;
         }
+        if (auto error = Check(*flag, value)) {
+            cl.errors.push_back(*error);
+            continue;
+        }
+        if (engineFlag)
+            ApplyEngineFlag(cl, key, value);
+        else
+            cl.extra[std::string(key)] = value ? std::string(*value) : std::string();
     }
     return cl;
 }
 
-std::string CommandLine::Usage() {
-    return "usage: bingo [--headless] [--frames N] [--seconds S] [--data-dir DIR] [--assets DIR]\n"
-           "             [--platform phone|desktop] [--seed N] [--scene NAME] [--screenshot FILE]\n";
+std::string CommandLine::Usage(std::string_view program, std::span<const FlagSpec> gameFlags) {
+    std::string out = "usage: " + std::string(program) + " [flags]\n";
+    auto add = [&out](const FlagSpec& flag) {
+        std::string left = "  --" + std::string(flag.name);
+        if (!flag.valueName.empty()) left += " " + std::string(flag.valueName);
+        if (left.size() < 32)
+            left.resize(32, ' ');
+        else
+            left += "  ";
+        out += left + std::string(flag.meaning) + "\n";
+    };
+    for (const FlagSpec& flag : EngineFlags) add(flag);
+    for (const FlagSpec& flag : gameFlags) add(flag);
+    return out;
 }
 
 std::optional<std::string> CommandLine::Get(std::string_view key) const {

@@ -1,8 +1,9 @@
 #pragma once
-// The process's command line: the engine's flags, checked, and every other `--key value` (or `--key=value`)
-// kept for the game. Parsed once by main and kept as the current one; plain values, main thread.
+// The process's command line: the engine's own flags, checked, and the flags the executable declares for the
+// game, checked against their declaration and kept by name. Parsed once by main and kept as the current one;
+// plain values, main thread. The engine's flags:
 //   --headless  --frames N  --seconds S  --data-dir DIR  --assets DIR  --platform phone|desktop  --seed N
-//   --scene NAME  --screenshot FILE
+//   --scene NAME  --screenshot FILE  --window-size WxH  --help (-h)
 
 #include <cstdint>
 #include <map>
@@ -16,8 +17,24 @@
 
 namespace engine {
 
+// A flag the executable adds for the game, named without the dashes.
+struct FlagSpec {
+    enum class Kind {
+        Switch,  // no value; "--name=off" (or on, true, false, 1, 0) gives one
+        Value,   // one value; a valueName with '|' ("on|off") lists the only values taken
+        Whole,   // a whole number in min..max
+    };
+    std::string_view name;
+    Kind kind = Kind::Value;
+    std::string_view valueName;  // shown in the usage: "HOST", "N", "on|off"
+    std::string_view meaning;    // one line of the usage
+    std::int64_t min = 0;
+    std::int64_t max = 0;
+};
+
 struct CommandLine {
     bool headless = false;
+    bool help = false;               // --help or -h: print the usage and stop
     std::optional<int> frames;       // >= 0
     std::optional<double> seconds;   // >= 0
     std::optional<std::string> dataDir;
@@ -26,17 +43,22 @@ struct CommandLine {
     std::optional<std::uint32_t> seed;
     std::optional<std::string> scene;
     std::optional<std::string> screenshot;
-    // Flags the engine does not know, by name without the dashes; a flag without a value maps to "".
+    std::optional<std::string> windowSize;  // "WIDTHxHEIGHT", read by the window backend
+    // The declared game flags that were given, by name without the dashes; a switch maps to "" (or the value
+    // after '='). Without declarations (tests) every unknown flag is kept here instead of refused.
     std::map<std::string, std::string, std::less<>> extra;
     // One line per problem ("--frames needs a whole number >= 0, not 'x'"); the flags are unusable when any.
     std::vector<std::string> errors;
 
-    static CommandLine Parse(std::span<const std::string_view> args);  // without the program name
-    static CommandLine Parse(int argc, const char* const* argv);
-    static std::string Usage();
+    // args without the program name. With declared game flags, an undeclared flag is an error.
+    static CommandLine Parse(std::span<const std::string_view> args,
+                             std::span<const FlagSpec> gameFlags = {});
+    static CommandLine Parse(int argc, const char* const* argv, std::span<const FlagSpec> gameFlags = {});
+    // "usage: <program> [flags]" and one line per flag, the engine's and then the game's.
+    static std::string Usage(std::string_view program, std::span<const FlagSpec> gameFlags = {});
 
     bool IsValid() const { return errors.empty(); }
-    std::optional<std::string> Get(std::string_view key) const;  // an extra flag's value
+    std::optional<std::string> Get(std::string_view key) const;  // a game flag's value
 
     // What main parsed, for code that reads extra flags later; empty until set.
     static const CommandLine& Current();

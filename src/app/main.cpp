@@ -12,6 +12,7 @@
 #include <system_error>
 #include <vector>
 
+#include "app/StartServices.h"
 #include "engine/backend/Backend.h"
 #include "engine/core/Application.h"
 #include "engine/core/CommandLine.h"
@@ -22,14 +23,33 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/MediaSetup.h"
-#include "app/StartServices.h"
+#include "framework/AppConst.h"
 #include "framework/ui/UIKitSetup.h"
-#include "net/ServerSettings.h"
 #include "lobby/LobbyComponents.h"
+#include "net/ServerSettings.h"
+#include "shared/RandomHelper.h"
 
 namespace {
 
 constexpr const char* FirstScene = "Scenes/Start";
+constexpr const char* Program = "bingo";
+
+using Kind = engine::FlagSpec::Kind;
+
+// The game's flags, read by start-up (StartMain) and the server settings; the README's table lists them.
+constexpr engine::FlagSpec GameFlags[] = {
+    {"server", Kind::Value, "remote|stab|develop", "which set of game servers to use"},
+    {"server-host", Kind::Value, "HOST", "where the game, web and resource servers are (default 127.0.0.1)"},
+    {"game-port", Kind::Whole, "N", "the game server's port (default 5221)", 1, 65535},
+    {"web-port", Kind::Whole, "N", "the web server's port (default 5220)", 1, 65535},
+    {"res-port", Kind::Whole, "N", "the resource server's port (default 5866)", 1, 65535},
+    {"heartbeat", Kind::Value, "on|off", "the socket heartbeat"},
+    {"channel", Kind::Value, "Google|Amazon|AppleStore|None", "the store channel"},
+    {"debug", Kind::Switch, "", "the debug switch: quicker ball calls, and the developer console on screen"},
+    {"clear-data", Kind::Switch, "", "wipe the stored preferences at start"},
+    {"skip-tutorial", Kind::Switch, "", "mark every tutorial step as done"},
+    {"open-rooms", Kind::Switch, "", "open every room whatever the player's level"},
+};
 
 // Assets are installed beside the executable.
 std::filesystem::path DefaultAssetsFolder() {
@@ -43,20 +63,31 @@ void OnStopSignal(int) { engine::Application::Quit(); }
 }  // namespace
 
 int main(int argc, char** argv) {
-    engine::CommandLine commandLine = engine::CommandLine::Parse(argc, argv);
+    engine::CommandLine commandLine = engine::CommandLine::Parse(argc, argv, GameFlags);
     if (!commandLine.IsValid()) {
-        for (const auto& error : commandLine.errors) std::cerr << "bingo: " << error << "\n";
-        std::cerr << engine::CommandLine::Usage();
+        for (const auto& error : commandLine.errors) std::cerr << Program << ": " << error << "\n";
+        std::cerr << engine::CommandLine::Usage(Program, GameFlags);
         return 2;
+    }
+    if (commandLine.help) {
+        std::cout << engine::CommandLine::Usage(Program, GameFlags);
+        return 0;
     }
     engine::CommandLine::SetCurrent(commandLine);
 
     engine::ApplicationOptions options;
     options.platform = commandLine.platform;
     options.dataDir = commandLine.dataDir;
+    options.productName = AppConst::AppName;
+    options.version = AppConst::AppVersion;
+    options.identifier = "com.example.bingo";
     if (commandLine.headless) options.headless = true;
     engine::Application::Configure(options);
-    if (commandLine.seed) engine::Random::InitState(*commandLine.seed);
+    if (commandLine.seed) {
+        // Every generator of the game, so a seeded run deals the same cards and calls the same balls.
+        engine::Random::InitState(*commandLine.seed);
+        ClientServerLib::RandomHelper::Seed(*commandLine.seed);
+    }
     engine::Prefs::Open(engine::Application::persistentDataPath);
     engine::Resources::SetRoot(commandLine.assetsDir ? std::filesystem::path(*commandLine.assetsDir)
                                                      : DefaultAssetsFolder());
@@ -77,7 +108,7 @@ int main(int argc, char** argv) {
     int exitCode = 0;
     std::string scene = commandLine.scene ? *commandLine.scene : FirstScene;
     if (!engine::SceneManager::LoadScene(scene)) {
-        std::cerr << "bingo: the first scene '" << scene << "' could not be loaded from "
+        std::cerr << Program << ": the first scene '" << scene << "' could not be loaded from "
                   << engine::Resources::Root().string() << "\n";
         exitCode = 1;
     } else {

@@ -60,9 +60,19 @@ void ReadFile(const std::string& dataFolder, ServerSettings& out) {
 ServerSettings ServerSettings::Read(const std::string& dataFolder, std::span<const std::string> args) {
     ServerSettings out;
     ReadFile(dataFolder, out);
-    for (std::size_t i = 0; i + 1 < args.size(); ++i) {
-        const std::string& flag = args[i];
-        const std::string& value = args[i + 1];
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        // "--flag value" or "--flag=value"
+        std::string flag = args[i];
+        std::string value;
+        if (const std::size_t eq = flag.find('='); eq != std::string::npos) {
+            value = flag.substr(eq + 1);
+            flag.resize(eq);
+        } else if (i + 1 < args.size()) {
+            value = args[i + 1];
+        } else {
+            break;
+        }
+        const bool separate = args[i].find('=') == std::string::npos;
         std::optional<int>* port = flag == "--game-port"  ? &out.gamePort
                                    : flag == "--web-port" ? &out.webPort
                                    : flag == "--res-port" ? &out.resPort
@@ -72,13 +82,14 @@ ServerSettings ServerSettings::Read(const std::string& dataFolder, std::span<con
                 out.host = value;
             else
                 Util::LogWarning("ServerSettings: --server-host '" + value + "' is not a host name; ignored");
-            ++i;
+            if (separate) ++i;
         } else if (port) {
             if (auto p = ParsePort(value))
                 *port = *p;
             else
-                Util::LogWarning("ServerSettings: " + flag + " '" + value + "' is not a port; ignored");
-            ++i;
+                Util::LogWarning("ServerSettings: " + flag + " '" + value +
+                                 "' is not a port (1..65535); ignored");
+            if (separate) ++i;
         }
     }
     return out;

@@ -213,10 +213,65 @@ TEST_F(ExecutableTest, ASecondStartReadsTheRecordsTheFirstLeft) {
 }
 
 TEST_F(ExecutableTest, StartUpSwitchesComeFromTheCommandLine) {
-    const RunResult run = Run({"--headless", "--frames", "40", "--skip-tutorial", "--server", "nowhere"});
+    const RunResult run = Run({"--headless", "--frames", "40", "--skip-tutorial", "--server=develop"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("--server 'nowhere' is refused"), std::string::npos) << run.output;
     EXPECT_EQ(StoredJson("touritstGuideData"), nlohmann::json::parse(R"({"10000":1})"));
+}
+
+TEST_F(ExecutableTest, ASeededRunIsRepeatable) {
+    std::vector<nlohmann::json> players;
+    for (int run = 0; run < 2; ++run) {
+        std::filesystem::remove_all(folder / "data");
+        ASSERT_EQ(Run({"--headless", "--frames", "30", "--seed", "7"}).exitCode, 0);
+        players.push_back(StoredJson("PlayerDataSavekey"));
+    }
+    ASSERT_TRUE(players[0].is_object());
+    EXPECT_EQ(players[0].value("Name", "?"), players[1].value("Name", "!"));
+    EXPECT_EQ(players[0].value("HeadPic", "?"), players[1].value("HeadPic", "!"));
+}
+
+TEST_F(ExecutableTest, HelpPrintsEveryFlagOfTheReadmeAndExits) {
+    std::ifstream readme(std::string(BINGO_SOURCE_DIR) + "/README.md");
+    std::vector<std::string> documented;
+    for (std::string line; std::getline(readme, line);) {
+        if (line.rfind("| `--", 0) != 0) continue;  // the flags table
+        for (std::size_t at = line.find("`--"); at != std::string::npos; at = line.find("`--", at + 1)) {
+            const std::size_t end = line.find_first_of(" `", at + 3);
+            documented.push_back(line.substr(at + 1, end - at - 1));
+        }
+    }
+    ASSERT_GE(documented.size(), 20u);
+    for (const char* flag : {"--help", "-h"}) {
+        SCOPED_TRACE(flag);
+        const RunResult run = Run({flag});
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.output.rfind("usage: bingo", 0), 0u) << run.output;
+        for (const std::string& name : documented)
+            EXPECT_NE(run.output.find("  " + name + " "), std::string::npos) << name << " is not in:\n"
+                                                                             << run.output;
+    }
+}
+
+TEST_F(ExecutableTest, ABadCommandLineExitsWithTwoNamingTheProblemAndTheUsage) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{"--headless", "--fraems", "5"}, "unknown flag --fraems"},
+        {{"--headless", "--frames", "99999999999"}, "--frames 99999999999 is out of range (0..2147483647)"},
+        {{"--headless", "--game-port", "70000"}, "--game-port 70000 is out of range (1..65535)"},
+        {{"--headless", "--seed", "-1"}, "--seed -1 is out of range"},
+        {{"--headless", "--server", "nowhere"}, "--server needs remote, stab or develop, not 'nowhere'"},
+        {{"--headless", "--debug", "yes"}, "unexpected argument 'yes'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        const RunResult run = Run(c.args);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("usage: bingo"), std::string::npos) << run.output;
+    }
 }
 
 TEST_F(ExecutableTest, ThePhoneProfileStartsToo) {

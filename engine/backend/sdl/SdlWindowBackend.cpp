@@ -26,7 +26,7 @@ constexpr float MaxStep = 0.1f;  // seconds; a stall (a dragged window, a breakp
 void PickWindowSize(int& width, int& height) {
     width = static_cast<int>(Canvas::ReferenceResolution.x);
     height = static_cast<int>(Canvas::ReferenceResolution.y);
-    if (auto flag = CommandLine::Current().Get("window-size")) {
+    if (const auto& flag = CommandLine::Current().windowSize) {
         int w = 0, h = 0;
         if (std::sscanf(flag->c_str(), "%dx%d", &w, &h) == 2 && w >= 64 && h >= 64 && w <= 16384 && h <= 16384) {
             width = w;
