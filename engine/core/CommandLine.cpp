@@ -157,6 +157,8 @@ CommandLine CommandLine::Parse(std::span<const std::string_view> args, std::span
         const FlagSpec* flag = engineFlag ? engineFlag : FindFlag(gameFlags, key);
         if (!flag && !gameFlags.empty()) {
             cl.errors.push_back("unknown flag --" + std::string(key));
+            // Its value, if it has one, is no stray argument of its own.
+            if (!value && i + 1 < args.size() && args[i + 1].substr(0, 1) != "-") ++i;
             continue;
         }
         // Undeclared flags (no declarations given) take the next argument when it is not a flag.

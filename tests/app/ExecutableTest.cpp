@@ -269,6 +269,7 @@ TEST_F(ExecutableTest, ABadCommandLineExitsWithTwoNamingTheProblemAndTheUsage) {
         SCOPED_TRACE(c.says);
         const RunResult run = Run(c.args);
         EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.output.find("unexpected argument '5'"), std::string::npos) << "an unknown flag's value goes with it";
         EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
         EXPECT_NE(run.output.find("usage: bingo"), std::string::npos) << run.output;
     }
