@@ -1,9 +1,12 @@
 #include "app/StartServices.h"
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Delegate.h"
 #include "framework/ProjectCommonFunction.h"
+#include "framework/ui/GapHintUI.h"
+#include "framework/ui/UIManager.h"
 #include "net/AdsSuperManager.h"
 #include "net/Register_C2S.h"
 #include "net/SDKManager.h"
@@ -15,6 +18,11 @@
 void WireStartServices() {
     // An empty head-picture code means the player's own.
     ProjectCommonFunction::ownHeadPicCode = [] { return PlayerData::r().HeadPic; };
+
+    // Every interstitial plays the ad-break hint first, under the window root.
+    AdsSuperManager::SetBreakHint([](std::function<void()> aboutToEnd, std::function<void()> ended) {
+        GapHintUI::ShowRestAdsUICtrl(UIManager::UIRoot(), std::move(aboutToEnd), std::move(ended));
+    });
 
     StartMain::Services& services = StartMain::services;
     services.createNativeBridge = [] { SDKManager::instance(); };

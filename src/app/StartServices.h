@@ -1,6 +1,6 @@
 #pragma once
 // Wires start-up's platform calls (StartMain::services) to the network layer: the native bridge, the
-// advertising manager and the registration request. The executable calls it once before the first scene
-// loads.
+// advertising manager (with the window layer's ad-break hint) and the registration request. The executable
+// calls it once before the first scene loads.
 
 void WireStartServices();

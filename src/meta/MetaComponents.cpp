@@ -8,13 +8,13 @@
 #include "meta/StartTipTouristyUICtrl.h"
 #include "meta/TopBarCtrl.h"
 #include "meta/ToristAutoFinish.h"
-#include "player/PlayerComponents.h"
+#include "net/NetComponents.h"
 
 void RegisterMetaComponents() {
     static bool done = false;
     if (done) return;
     done = true;
-    RegisterPlayerComponents();
+    RegisterNetComponents();
     using engine::ComponentRegistry;
     ComponentRegistry::Register<StartTipTouristyUICtrl>("StartTipTouristyUICtrl");
     ComponentRegistry::Register<CoomTouristGuidUICtrl>("CoomTouristGuidUICtrl");

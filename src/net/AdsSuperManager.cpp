@@ -1,5 +1,6 @@
 #include "net/AdsSuperManager.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Console.h"
 #include "framework/SchudleManger.h"
 #include "net/MobileAdsStrategy.h"
@@ -20,11 +21,12 @@ void AdsSuperManager::Init() {
     m_IAdsStrategy->Init();
 }
 
+// The desktop profile is the editor's: no interstitial is ever loaded there.
 bool AdsSuperManager::InterAdIsLoad() {
-    return m_IAdsStrategy && m_IAdsStrategy->InterAdIsLoad();
+    return engine::Application::IsMobilePlatform() && m_IAdsStrategy && m_IAdsStrategy->InterAdIsLoad();
 }
 bool AdsSuperManager::FixForLoadingInster() {
-    return m_IAdsStrategy && m_IAdsStrategy->ForLoadingInster();
+    return engine::Application::IsMobilePlatform() && m_IAdsStrategy && m_IAdsStrategy->ForLoadingInster();
 }
 
 void AdsSuperManager::LoadInterAd() {

@@ -1,5 +1,6 @@
 #include "net/MobileAdsStrategy.h"
 
+#include "engine/core/Application.h"
 #include "framework/SchudleManger.h"
 #include "net/AdSettings.h"
 #include "net/MobileAdsController.h"
@@ -25,8 +26,9 @@ void MobileAdsStrategy::ShowInterAd(Action) {
     if (InterAdIsLoad()) MobileAdsController::instance()->ShowInterstitial();
 }
 
+// The desktop profile is the editor's: its video is never "loaded", and playing one pays at once.
 bool MobileAdsStrategy::VideoAdIsLoadOk() {
-    return MobileAdsController::instance()->currentVidoAdIsLoadOk;
+    return engine::Application::IsMobilePlatform() && MobileAdsController::instance()->currentVidoAdIsLoadOk;
 }
 
 void MobileAdsStrategy::LoadVideoAD(Action callback) {
@@ -36,7 +38,9 @@ void MobileAdsStrategy::LoadVideoAD(Action callback) {
 
 void MobileAdsStrategy::PlayVideoAD(ResultAction callBack) {
     auto* controller = MobileAdsController::instance();
-    if (!controller->currentVidoAdIsLoadOk) return;  // nothing loaded: the caller is not called back
+    const bool editor = !engine::Application::IsMobilePlatform();
+    if (!editor && !controller->currentVidoAdIsLoadOk)
+        return;  // nothing loaded: the caller is not called back
     auto wrapper = MobileAdsController::ResultAction::Function(
         [callBack](bool result) {
             SchudleManger::instance()->Schudle(engine::Delegate<void()>::Function([callBack, result] {
@@ -45,5 +49,8 @@ void MobileAdsStrategy::PlayVideoAD(ResultAction callBack) {
                                                RewardDelay);
         },
         controller);
-    controller->ShowVideoAds(wrapper);
+    if (editor)
+        wrapper(true);
+    else
+        controller->ShowVideoAds(wrapper);
 }

@@ -86,6 +86,7 @@ void SDKManager::SharePic(const std::string&, const std::string&, const std::str
 
 void SDKManager::Notification(int time, const std::string& title, const std::string& content,
                               TextAction onRegistCallback) {
+    if (!engine::Application::IsMobilePlatform()) return;  // only the phone books; the callback never runs
     engine::LocalNotification n;
     n.title = title;
     n.text = content;
@@ -98,11 +99,12 @@ void SDKManager::Notification(int time, const std::string& title, const std::str
 }
 
 void SDKManager::RemoveAllNotifiCation() {
-    engine::LocalNotifications::CancelAll();
+    if (engine::Application::IsMobilePlatform()) engine::LocalNotifications::CancelAll();
 }
 
 void SDKManager::OnAndroidNotificationCallback(int id) {
-    if (engine::LocalNotifications::Status(id) == engine::NotificationStatus::Delivered)
+    if (engine::Application::IsMobilePlatform() &&
+        engine::LocalNotifications::Status(id) == engine::NotificationStatus::Delivered)
         engine::LocalNotifications::Cancel(id);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fields.h"
 
 class ThirdAdSdkController : public engine::Component {
 public:
@@ -13,6 +14,7 @@ public:
     bool usedWeb = true;                       // take the percentage from the remote file (else 70)
     std::string url;                           // the remote file; empty: AdSettings::RolloutUrl
     std::string key = "ThirdAdSdkRolloutKey";  // stored-preferences key of the decision (1: stay off)
+    ENGINE_FIELDS(ThirdAdSdkController, usedCut, usedWeb, url, key)
 
     void Start() override;
 

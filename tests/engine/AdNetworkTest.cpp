@@ -7,6 +7,9 @@
 #include "engine/platform/SecondAdSdk.h"
 #include "engine/platform/TestAdNetwork.h"
 #include "engine/platform/ThirdAdSdk.h"
+#include "engine/core/GameObject.h"
+#include "engine/testing/UiFixture.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -163,4 +166,35 @@ TEST_F(AdNetworkTest, ThirdSdkConnectsOnlyWithAKey) {
     EXPECT_EQ(ThirdAdSdk::Connects(), 1);
     TestAdNetwork::Reset();
     EXPECT_FALSE(ThirdAdSdk::IsConnected());
+}
+
+namespace {
+
+class AdOverlayScreenTest : public engine::UiFixture {
+protected:
+    AdOverlayScreenTest() { TestAdNetwork::Reset(); }
+    ~AdOverlayScreenTest() override { TestAdNetwork::Reset(); }
+};
+
+}  // namespace
+
+TEST_F(AdOverlayScreenTest, TheShownAdFillsTheScreenWithItsCountdownAndThePlayerClosesIt) {
+    TestAdNetwork::Settings().loadDelaySeconds = 0.1;
+    TestAdNetwork::Settings().interstitialCloseDelay = 3;
+    InterstitialAd ad("unit");
+    ad.LoadAd(AdRequest::Build());
+    Advance(0.2);
+    ASSERT_TRUE(ad.IsLoaded());
+    ad.Show();
+    Step(1);
+    engine::GameObject* countdown = engine::GameObject::Find("TestAdOverlay/Countdown");
+    ASSERT_NE(countdown, nullptr);
+    EXPECT_EQ(countdown->GetComponent<engine::Text>()->text.rfind("You can close it in ", 0), 0u);
+    EXPECT_EQ(engine::GameObject::Find("TestAdOverlay/Close"), nullptr) << "no close button during the countdown";
+    EXPECT_TRUE(Screenshot(dataDir / "ad.png"));
+    Advance(3.1);
+    ASSERT_TRUE(Tap("TestAdOverlay/Close"));
+    Step(2);
+    EXPECT_EQ(TestAdNetwork::Overlay(), nullptr);
+    EXPECT_EQ(engine::GameObject::Find("TestAdOverlay"), nullptr) << "the stand-in ad is gone";
 }

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Application.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Prefs.h"
@@ -97,7 +98,16 @@ TEST_F(PlatformManagersTest, ANotifiAnswerReachesItsHandlerButRunsNothingUnlessA
     EXPECT_EQ(registered, std::vector<std::string>{"8"});
 }
 
+TEST_F(PlatformManagersTest, OnTheDesktopNothingIsBookedAndNoLedgerEntryWritten) {
+    Sdk();
+    NotificationManger::instance()->Notification("Bonus", "Gems are waiting", 14400,
+                                                 NotificationManger::SpecilBounds);
+    EXPECT_TRUE(engine::LocalNotifications::All().empty());
+    EXPECT_EQ(Ledger()["data"].size(), 0u);
+}
+
 TEST_F(PlatformManagersTest, NotificationsAreBookedDeDuplicatedWithinTenSecondsAndCancelledInTheLedger) {
+    engine::Application::platform = engine::Platform::Phone;
     Sdk();
     auto& notes = *NotificationManger::instance();
     notes.Notification("Bonus", "Gems are waiting", 14400, NotificationManger::SpecilBounds);
@@ -128,6 +138,7 @@ TEST_F(PlatformManagersTest, NotificationsAreBookedDeDuplicatedWithinTenSecondsA
 }
 
 TEST_F(PlatformManagersTest, NothingIsBookedWithTheSwitchOffOrWithoutADelay) {
+    engine::Application::platform = engine::Platform::Phone;
     Sdk();
     auto& notes = *NotificationManger::instance();
     notes.Notification("t", "c", 0, 1);
@@ -139,6 +150,7 @@ TEST_F(PlatformManagersTest, NothingIsBookedWithTheSwitchOffOrWithoutADelay) {
 }
 
 TEST_F(PlatformManagersTest, ExpiredLedgerEntriesGoAtTheNextWakeAndDeliveredOnesLeaveTheTray) {
+    engine::Application::platform = engine::Platform::Phone;
     Sdk();
     NotificationManger::instance()->Notification("soon", "c", 60, 1);
     NotificationManger::instance()->Notification("later", "c", 3600, 1);
