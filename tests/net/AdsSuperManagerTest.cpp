@@ -151,20 +151,34 @@ TEST_F(AdsSuperManagerTest, TheCountedInterstitialShowsOnTheHundredthCall) {
 
 TEST_F(AdsSuperManagerTest, OnlyTheFirstInitDoesAnything) {
     Ads();
-    int loads = TestAdNetwork::LoadRequests();
     AdsSuperManager::instance()->Init();
     LoadEverything();
     EXPECT_TRUE(AdsSuperManager::IsInit());
-    EXPECT_GE(TestAdNetwork::LoadRequests(), loads);
     EXPECT_EQ(SecondAdSdkCtrl::instance()->appId, "000000000000000000000000");
+    // A second initialisation would start the networks again and subscribe every event twice.
+    EXPECT_EQ(console.Count(engine::LogType::Log, "Init Id: "), 1);
+    EXPECT_EQ(console.Count(engine::LogType::Log, "have a video Load success"), 1);
 }
 
-TEST_F(AdsSuperManagerTest, OffThePhoneNoAdIsEverRequested) {
+TEST_F(AdsSuperManagerTest, OnTheDesktopAdsAnswerAsInTheEditorWithoutShowingAnything) {
     engine::Application::platform = engine::Platform::Desktop;
     auto& ads = Ads();
     LoadEverything();
-    EXPECT_FALSE(MobileAdsController::instance()->initSccess);
+    EXPECT_FALSE(MobileAdsController::instance()->initSccess) << "no ad is ever requested off the phone";
     EXPECT_FALSE(ads.InterAdIsLoad());
+    EXPECT_FALSE(ads.FixForLoadingInster());
+    EXPECT_FALSE(ads.VideoAdIsLoadOk());
+
+    int closed = 0;
+    ads.ShowInterAd(Count(closed));
+    EXPECT_EQ(closed, 1) << "the interstitial's caller hears back at once";
+    std::vector<bool> got;
+    ads.PlayVideoAD(AdsSuperManager::ResultAction::Function([&](bool ok) { got.push_back(ok); }));
+    Advance(0.4);
+    EXPECT_TRUE(got.empty());
+    Advance(0.2);
+    EXPECT_EQ(got, std::vector<bool>{true}) << "the video pays 0.5 s later";
+    EXPECT_EQ(TestAdNetwork::Shows(), 0);
 }
 
 TEST(ThirdAdSdkRollout, APercentageKeepsThatShareOfInstallsOff) {

@@ -128,6 +128,24 @@ TEST_F(NetworkManagerTest, HandlesAtMostTenEventsAFrame) {
     EXPECT_EQ(p.texts[24].second, "24");
 }
 
+TEST_F(NetworkManagerTest, AMessageThatDoesNotUnpackEndsThatFramesDispatch) {
+    AppConfigs::OpenHeartBet = false;
+    auto& p = Probe();
+    ASSERT_TRUE(Connect());
+    server.SendGarbage();
+    server.Send(MsgBase(40, 0, 0, 0, Text("after")));
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (NetworkManager::QueuedCount() < 2 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    ASSERT_EQ(NetworkManager::QueuedCount(), 2u);
+    Step(1);
+    EXPECT_TRUE(p.texts.empty()) << "the message behind the bad one waits for the next frame";
+    EXPECT_EQ(NetworkManager::QueuedCount(), 1u);
+    Step(1);
+    ASSERT_EQ(p.texts.size(), 1u);
+    EXPECT_EQ(p.texts[0].second, "after");
+}
+
 TEST_F(NetworkManagerTest, HandlersRunLatestFirstAndAFailingOneDoesNotStopTheOthers) {
     auto& first = Probe();
     first.throwOnText = true;
