@@ -1,6 +1,6 @@
 #pragma once
-// Item and tool types of cells, shared by the tool stock, the shop, the rewards and the quest table; stored as a
-// 32-bit integer in tables and in the stored power-up stock.
+// Item and tool types of cells, shared by the tool stock, the shop, the rewards and the quest table; stored
+// as a 32-bit integer in tables and in the stored power-up stock.
 
 #include <array>
 #include <cstdint>
@@ -30,7 +30,8 @@ enum class BingoNodeType : std::int32_t {
     EpicPower = 18,
 };
 ENGINE_ENUM(BingoNodeType, None, Coin, Xp, Box, Diamond, BingoEffect, Bingo, AddTime, ZhuanShi, AutoSelect1,
-            AutoSelect2, AutoSelect3, AutoSelect4, MapSprite, AddBall_1, Puzzle, BasicPower, RarePower, EpicPower)
+            AutoSelect2, AutoSelect3, AutoSelect4, MapSprite, AddBall_1, Puzzle, BasicPower, RarePower,
+            EpicPower)
 
 struct BingoNodeTypeExtent {
     // The tools that a power pack gathers. The game-data hub exposes them as its basicPower, rarePower and
@@ -39,9 +40,15 @@ struct BingoNodeTypeExtent {
                                                              BingoNodeType::Box};
     static constexpr std::array<BingoNodeType, 3> rarePower{BingoNodeType::AddBall_1, BingoNodeType::ZhuanShi,
                                                             BingoNodeType::AutoSelect1};
-    static constexpr std::array<BingoNodeType, 3> epicPower{BingoNodeType::AutoSelect2, BingoNodeType::AutoSelect3,
-                                                            BingoNodeType::Bingo};
+    static constexpr std::array<BingoNodeType, 3> epicPower{BingoNodeType::AutoSelect2,
+                                                            BingoNodeType::AutoSelect3, BingoNodeType::Bingo};
 
-    // The pack's tools for BasicPower, RarePower and EpicPower; a one-element list of the type itself otherwise.
+    // BasicPower, RarePower and EpicPower: the types that stand for three tools.
+    static constexpr bool IsGatherPower(BingoNodeType type) {
+        return type == BingoNodeType::BasicPower || type == BingoNodeType::RarePower ||
+               type == BingoNodeType::EpicPower;
+    }
+    // The pack's tools for BasicPower, RarePower and EpicPower; a one-element list of the type itself
+    // otherwise.
     static std::vector<BingoNodeType> GetGatherPowers(BingoNodeType type);
 };

@@ -3,7 +3,15 @@
 #include "engine/core/ComponentRegistry.h"
 #include "meta/MetaComponents.h"
 #include "round/BingYaZhuaCtrl.h"
+#include "round/BingoGamePlaneCtrl.h"
+#include "round/BingoGameUiCtrl.h"
+#include "round/BingoTimeGird.h"
+#include "round/BingoTimeReadingUICtrl.h"
 #include "round/BingoTimeSumaryCtrl.h"
+#include "round/BingoToolUiCtrl.h"
+#include "round/CallNumberManager.h"
+#include "round/RoundStandInCtrl.h"
+#include "round/ToolsPowerUICtrl.h"
 #include "round/YaZhuTouristGuideUICtrl.h"
 
 void RegisterRoundComponents() {
@@ -11,9 +19,16 @@ void RegisterRoundComponents() {
     if (done) return;
     done = true;
     RegisterMetaComponents();
-    // This layer's types: cards, cells, the ball caller, the game screen and its overlays, bet screen,
-    // summary, shops.
-    engine::ComponentRegistry::Register<BingYaZhuaCtrl>("BingYaZhuaCtrl");
-    engine::ComponentRegistry::Register<BingoTimeSumaryCtrl>("BingoTimeSumaryCtrl");
-    engine::ComponentRegistry::Register<YaZhuTouristGuideUICtrl>("YaZhuTouristGuideUICtrl");
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<BingoTimeGird>("BingoTimeGird");
+    ComponentRegistry::Register<BingoGamePlaneCtrl>("BingoGamePlaneCtrl");
+    ComponentRegistry::Register<BingoGameUiCtrl>("BingoGameUiCtrl");
+    ComponentRegistry::Register<RoundStandInCtrl>("RoundStandInCtrl");
+    ComponentRegistry::Register<BingoToolUiCtrl>("BingoToolUiCtrl");
+    ComponentRegistry::Register<BingoTimeReadingUICtrl>("BingoTimeReadingUICtrl");
+    ComponentRegistry::Register<ToolsPowerUICtrl>("ToolsPowerUICtrl");
+    ComponentRegistry::Register<CallNumberManager>("CallNumberManager");
+    ComponentRegistry::Register<BingYaZhuaCtrl>("BingYaZhuaCtrl");
+    ComponentRegistry::Register<BingoTimeSumaryCtrl>("BingoTimeSumaryCtrl");
+    ComponentRegistry::Register<YaZhuTouristGuideUICtrl>("YaZhuTouristGuideUICtrl");
 }

@@ -1,0 +1,66 @@
+#include "round/RoundStandInCtrl.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
+#include "framework/ui/SoundManager.h"
+#include "framework/ui/SoundType.h"
+#include "framework/ui/UIType.h"
+#include "player/PlayerDataMannager.h"
+#include "round/BingoNumberCreater.h"
+#include "round/CallNumberManager.h"
+
+void RoundStandInCtrl::ChildAwake() {
+    callNumbers = BingoNumberCreater::CreateSystemCallNumber(BallCount);
+    if (engine::Transform* ball = transform().Find("Ball/Number"))
+        ballText = engine::Ref<engine::Text>(ball->gameObject().GetComponent<engine::Text>());
+}
+
+void RoundStandInCtrl::ShowReading() {
+    After(ReadingTime, [this] { OnReadingFish(); });
+}
+
+void RoundStandInCtrl::GameStart() {
+    BingoGameUiCtrl::GameStart();
+    CallNumberManager* caller = CallNumberManager::instance();
+    caller->SetCallSpeed(PlayerDataMannager::callNumberSpeedToTime());
+    caller->StartCallNumber(callNumbers, true);
+}
+
+bool RoundStandInCtrl::OnPanelSelectNumber(BingoGamePlaneCtrl*, BingoGirdNode* cell, std::int32_t) {
+    return cell && CallNumberManager::instance()->IsCalled(cell->number);
+}
+
+void RoundStandInCtrl::OnSelectRightNode(BingoGamePlaneCtrl* card, BingoGirdNode* cell, std::int32_t kind) {
+    BingoGameUiCtrl::OnSelectRightNode(card, cell, kind);
+    if (!cell) return;
+    cell->PlaySoundByType();
+    cell->SetNodeSelectd(true, true);
+    cell->ShowSelectAnimation(0);
+}
+
+void RoundStandInCtrl::OnSelectErrorNode(BingoGamePlaneCtrl*, BingoGirdNode*, std::int32_t) {
+    SoundManager::instance()->PlayBingoSound(SoundType::daub_wrong);
+}
+
+void RoundStandInCtrl::OnCallNumber(int, std::int32_t number) {
+    if (auto* text = ballText.Get()) text->text = std::to_string(number);
+    SoundManager::instance()->PlayNumber(number);
+    if (PlayerDataMannager::vdioBingoIsAutoSelectNumber() != 1) return;
+    for (auto& card : Panels)
+        if (auto* live = card.Get(); live && live->PanelCanOpretion) live->AutoSelectBallByNumber(number);
+}
+
+void RoundStandInCtrl::OnCallNumberFinish(int, const std::any&) {
+    if (endScheduled) return;
+    endScheduled = true;
+    After(PlayerDataMannager::VdioBingoCanuseTime, [this] { DoGameOver(); });
+}
+
+void RoundStandInCtrl::DoGameOver() {
+    if (PlayerDataMannager::gameState() == GameState::GameOver) return;
+    BingoGameUiCtrl::DoGameOver();
+    After(BackToBetTime, [this] { BackYaZhu(); });
+}

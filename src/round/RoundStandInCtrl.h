@@ -1,0 +1,33 @@
+#pragma once
+// A plain video-bingo round on the base game screen, for the game-screen template until the room's own screen
+// takes its place: draws the 29 balls, counts down 1 s, calls the balls at the player's speed, takes daubs of
+// called numbers (auto-daub when that setting is on), ends the round 45 s after the last ball and goes back
+// to the bet screen 3 s after game over. A component of the game-screen window; main thread only.
+
+#include "engine/core/Ref.h"
+#include "round/BingoGameUiCtrl.h"
+
+namespace engine {
+class Text;
+}
+
+class RoundStandInCtrl : public BingoGameUiCtrl {
+public:
+    static constexpr std::int32_t BallCount = 29;
+    static constexpr float ReadingTime = 1.0f;
+    static constexpr float BackToBetTime = 3.0f;
+
+    void ChildAwake() override;
+    void ShowReading() override;
+    void GameStart() override;
+    bool OnPanelSelectNumber(BingoGamePlaneCtrl* card, BingoGirdNode* cell, std::int32_t kind) override;
+    void OnSelectRightNode(BingoGamePlaneCtrl* card, BingoGirdNode* cell, std::int32_t kind) override;
+    void OnSelectErrorNode(BingoGamePlaneCtrl* card, BingoGirdNode* cell, std::int32_t kind) override;
+    void OnCallNumber(int id, std::int32_t number) override;
+    void OnCallNumberFinish(int id, const std::any& payload) override;
+    void DoGameOver() override;
+
+private:
+    engine::Ref<engine::Text> ballText;  // "Ball/Number", the last called number
+    bool endScheduled = false;
+};
