@@ -94,6 +94,16 @@ void BingoGamePlaneCtrl::InitGame() {
     grid->InitGirdItem();
     CreateUseNumbers();
     grid->InitGridNumber(&m_PanelNumber);
+    ShowFreeCentre();
+}
+
+void BingoGamePlaneCtrl::ShowFreeCentre() {
+    BingoGirdNode* centre = Grid() ? Grid()->GetNode(CenterH, CenterV) : nullptr;
+    engine::Transform* view = centre ? centre->nodeObj.Get() : nullptr;
+    engine::Transform* star = view ? view->Find("Free") : nullptr;
+    if (!star) return;
+    star->gameObject().SetActive(true);
+    if (engine::GameObject* label = centre->text.Get()) label->SetActive(false);
 }
 
 void BingoGamePlaneCtrl::ReBuildGrid() {

@@ -143,6 +143,7 @@ private:
     void LaterOnCell(float seconds, BingoGirdNode* cell,
                      std::function<void(BingoGamePlaneCtrl&, BingoGirdNode&)> step);
     void FlyToolIcon(engine::GameObject* icon, BingoGirdNode* cell, BingoNodeType type);
+    void ShowFreeCentre();  // the centre view's "Free" star in place of its number
 
     engine::Ref<BingoTimeGird> m_Grid;
     engine::Ref<engine::RectTransform> m_GirdRect;

@@ -23,10 +23,11 @@
 #include "framework/ui/SoundType.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIType.h"
+#include "meta/GameTaskMananger.h"
+#include "meta/TouristGuideManager.h"
 #include "player/GameTypeMannager.h"
 #include "player/PlayerDataMannager.h"
 #include "player/PlayerGlobalData.h"
-#include "player/TouristGuideStateStore.h"
 #include "round/BingoTimeGird.h"
 #include "round/BingoTimeReadingUICtrl.h"
 #include "round/BingoToolUiCtrl.h"
@@ -50,14 +51,12 @@ engine::GameObject* Child(const engine::Component& owner, std::string_view path)
     return found ? &found->gameObject() : nullptr;
 }
 
-// Quest progress from the round.
-void ReportQuest(QuestType, std::int32_t) {}
+void ReportQuest(QuestType type, std::int32_t count) {
+    GameTaskMananger::instance()->UpdateByTaskType(type, count);
+}
 
 bool InRoundTutorialFinished() {
-    return TouristGuideStateStore::GetTouristGuideState(InRoundTutorialStep) ==
-               TouristGuideStateStore::FinishTorist ||
-           TouristGuideStateStore::GetTouristGuideState(TouristGuideStateStore::jumpTouristGuideIndex) ==
-               TouristGuideStateStore::FinishTorist;
+    return TouristGuideManager::GetTouristGuideState(InRoundTutorialStep) == TouristGuideCode::FinishTorist;
 }
 
 }  // namespace

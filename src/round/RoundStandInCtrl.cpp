@@ -1,9 +1,12 @@
 #include "round/RoundStandInCtrl.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/SoundManager.h"
 #include "framework/ui/SoundType.h"
@@ -14,8 +17,10 @@
 
 void RoundStandInCtrl::ChildAwake() {
     callNumbers = BingoNumberCreater::CreateSystemCallNumber(BallCount);
-    if (engine::Transform* ball = transform().Find("Ball/Number"))
-        ballText = engine::Ref<engine::Text>(ball->gameObject().GetComponent<engine::Text>());
+    if (engine::Transform* number = transform().Find("Ball/Number"))
+        ballText = engine::Ref<engine::Text>(number->gameObject().GetComponent<engine::Text>());
+    if (engine::Transform* disc = transform().Find("Ball/Disc"))
+        ballImage = engine::Ref<engine::Image>(disc->gameObject().GetComponent<engine::Image>());
 }
 
 void RoundStandInCtrl::ShowReading() {
@@ -47,6 +52,11 @@ void RoundStandInCtrl::OnSelectErrorNode(BingoGamePlaneCtrl*, BingoGirdNode*, st
 
 void RoundStandInCtrl::OnCallNumber(int, std::int32_t number) {
     if (auto* text = ballText.Get()) text->text = std::to_string(number);
+    if (auto* image = ballImage.Get()) {
+        static constexpr std::string_view columns = "BINGO";
+        const auto column = static_cast<std::size_t>(std::clamp((number - 1) / 15, 0, 4));
+        image->SetSprite(std::string(BallSpritePath) + columns[column]);
+    }
     SoundManager::instance()->PlayNumber(number);
     if (PlayerDataMannager::vdioBingoIsAutoSelectNumber() != 1) return;
     for (auto& card : Panels)

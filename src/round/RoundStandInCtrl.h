@@ -4,18 +4,22 @@
 // called numbers (auto-daub when that setting is on), ends the round 45 s after the last ball and goes back
 // to the bet screen 3 s after game over. A component of the game-screen window; main thread only.
 
+#include <string_view>
+
 #include "engine/core/Ref.h"
 #include "round/BingoGameUiCtrl.h"
 
 namespace engine {
+class Image;
 class Text;
-}
+}  // namespace engine
 
 class RoundStandInCtrl : public BingoGameUiCtrl {
 public:
     static constexpr std::int32_t BallCount = 29;
     static constexpr float ReadingTime = 1.0f;
     static constexpr float BackToBetTime = 3.0f;
+    static constexpr std::string_view BallSpritePath = "Sprite/Game/Ball/";  // + the column's letter
 
     void ChildAwake() override;
     void ShowReading() override;
@@ -28,6 +32,7 @@ public:
     void DoGameOver() override;
 
 private:
-    engine::Ref<engine::Text> ballText;  // "Ball/Number", the last called number
+    engine::Ref<engine::Text> ballText;    // "Ball/Number", the last called number
+    engine::Ref<engine::Image> ballImage;  // "Ball/Disc", coloured by the number's column
     bool endScheduled = false;
 };

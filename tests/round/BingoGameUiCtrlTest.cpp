@@ -1,0 +1,276 @@
+#include "round/BingoGameUiCtrl.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "RoundFixture.h"
+#include "engine/ui/ScrollRect.h"
+#include "meta/TouristGuideManager.h"
+#include "player/GameTypeMannager.h"
+#include "player/PlayerDataMannager.h"
+#include "player/PlayerGlobalData.h"
+#include "round/BingoTimeGird.h"
+#include "round/CallNumberManager.h"
+#include "shared/RandomHelper.h"
+
+namespace {
+
+class ScreenTest : public roundtest::RoundUiFixture {
+protected:
+    ScreenTest() {
+        PlayerGlobalData::gameNowPlayLevel = 1;
+        PlayerDataMannager::vdioBingoIsAutoSelectNumber(0);
+        CallNumberManager::instance()->Claern();
+    }
+    ~ScreenTest() override { CallNumberManager::instance()->Claern(); }
+
+    // Opens the game screen through the router with `cards` cards and steps its first frame.
+    BingoGameUiCtrl& Open(int cards) {
+        PlayerDataMannager::CardCount = cards;
+        GameTypeMannager::instance()->OpenBingoMainGame();
+        Step(1);
+        BingoGameUiCtrl* screen = BingoGameUiCtrl::instance();
+        EXPECT_NE(screen, nullptr);
+        return *screen;
+    }
+    // Steps until play has begun (the countdown has run).
+    void UntilPlaying() {
+        for (int i = 0; i < 300 && PlayerDataMannager::gameState() != GameState::PlayIng; ++i) Step(1);
+        Drain();
+    }
+    bool Shoot(const std::string& name) {
+        const auto folder = std::filesystem::path(BINGO_BINARY_DIR) / "screenshots";
+        std::filesystem::create_directories(folder);
+        return Screenshot(folder / ("round-" + name + ".png"));
+    }
+    static BingoGamePlaneCtrl& Card(BingoGameUiCtrl& screen, int index) {
+        return *screen.Panels[static_cast<std::size_t>(index)].Get();
+    }
+    static int CompletePatterns(BingoGamePlaneCtrl& card) {
+        return static_cast<int>(card.GetBingShapeByState(1).size());
+    }
+};
+
+}  // namespace
+
+TEST_F(ScreenTest, CardsComeTwoToAPageWithTheirPlannedCounts) {
+    const int playedBefore = PlayerGlobalData::playerPlayNowlevelTimes();
+    BingoGameUiCtrl& screen = Open(4);
+    ASSERT_EQ(screen.Panels.size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(Card(screen, i).PanalId, i + 1);
+        EXPECT_EQ(Card(screen, i).TargetBingoCount, 1) << "a room's first rounds plan one bingo a card";
+    }
+    EXPECT_EQ(screen.PanelMaxPage, 2);
+    EXPECT_EQ(PlayerGlobalData::playerPlayNowlevelTimes(), playedBefore + 1);
+    EXPECT_TRUE(screen.IsNowPage(0) && screen.IsNowPage(1));
+    EXPECT_FALSE(screen.IsNowPage(2) || screen.IsNowPage(3));
+    EXPECT_EQ(screen.callNumbers.size(), 29u);
+    EXPECT_EQ(PlayerDataMannager::gameState(), GameState::Init);
+}
+
+TEST_F(ScreenTest, TheRoundStartPlacesItemsThenPlayBegins) {
+    BingoGameUiCtrl& screen = Open(2);
+    Advance(1.2f);
+    EXPECT_EQ(Card(screen, 0).GetNodesByType(BingoNodeType::Coin).size(), 0u) << "items wait for the fade-in";
+    Advance(0.3f);
+    for (int i = 0; i < 2; ++i) {
+        BingoGamePlaneCtrl& card = Card(screen, i);
+        const auto coins = card.GetNodesByType(BingoNodeType::Coin).size();
+        EXPECT_TRUE(coins == 1 || coins == 2);
+        EXPECT_FALSE(card.GetNodesByType(BingoNodeType::Xp).empty());
+        EXPECT_FALSE(card.PanelCanOpretion) << "no daubs before the countdown";
+    }
+    UntilPlaying();
+    EXPECT_TRUE(screen.IsAllowChangePage);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(Card(screen, i).PanelCanOpretion);
+        EXPECT_EQ(Card(screen, i).Grid()->GetNode(2, 2)->itemState, ItemState::Selected) << "the free centre";
+        EXPECT_EQ(Card(screen, i).BingoCount, 0);
+    }
+    EXPECT_FALSE(CallNumberManager::instance()->isStop);
+    EXPECT_EQ(CallNumberManager::instance()->willCallNumbers, screen.callNumbers);
+}
+
+TEST_F(ScreenTest, TheRoundStatePausesAndResumesTheCaller) {
+    Open(2);
+    UntilPlaying();
+    CallNumberManager* caller = CallNumberManager::instance();
+    caller->SetCallSpeed(5);
+    caller->changeNumberTimeFlage = 0;
+    Step(60);  // 2 s counted
+    const auto called = caller->aleryCallNumbers.size();
+    PlayerDataMannager::gameState(GameState::Stop);
+    Drain();
+    EXPECT_TRUE(caller->isStop);
+    Step(150);
+    EXPECT_EQ(caller->aleryCallNumbers.size(), called);
+    PlayerDataMannager::gameState(GameState::PlayIng);
+    Drain();
+    EXPECT_FALSE(caller->isStop);
+    const float counted = caller->changeNumberTimeFlage;
+    EXPECT_GT(counted, 1.9f) << "the time waited before the pause still counts";
+
+    caller->Stop();
+    PlayerDataMannager::gameState(GameState::Init);
+    PlayerDataMannager::gameState(GameState::PlayIng);  // from Init: the caller is left alone
+    Drain();
+    EXPECT_TRUE(caller->isStop);
+    PlayerDataMannager::gameState(GameState::GameOver);
+    Drain();
+    EXPECT_TRUE(caller->isStop);
+}
+
+TEST_F(ScreenTest, ACallSpeedChangeSetsTheInterval) {
+    Open(1);
+    PlayerDataMannager::systemyCallNumberSpeedLevel(4);
+    MessageManger::SendMessage(ProjectMessage::OnCallNumberSpeechChange);
+    Drain();
+    EXPECT_FLOAT_EQ(CallNumberManager::instance()->callNumberIntarval, 7.0f);
+    PlayerDataMannager::systemyCallNumberSpeedLevel(2);
+    MessageManger::SendMessage(ProjectMessage::OnCallNumberSpeechChange);
+    Drain();
+    EXPECT_FLOAT_EQ(CallNumberManager::instance()->callNumberIntarval, 6.0f);
+}
+
+TEST_F(ScreenTest, SwipesTurnThePagesAndWrapAround) {
+    BingoGameUiCtrl& screen = Open(4);
+    screen.GusturePageChange(-100);
+    EXPECT_EQ(screen.PanelCurrentPage, 1) << "no paging before play";
+    UntilPlaying();
+    struct Case {
+        float swipe;
+        int page;
+        float position;
+    };
+    for (Case c : {Case{-100, 2, 0.0f}, Case{-100, 1, 1.0f}, Case{100, 2, 0.0f}, Case{0, 1, 1.0f}}) {
+        SCOPED_TRACE(c.swipe);
+        screen.GusturePageChange(c.swipe);
+        EXPECT_EQ(screen.PanelCurrentPage, c.page);
+        EXPECT_FALSE(screen.IsAllowChangePage);
+        screen.GusturePageChange(c.swipe);  // locked while the page turns
+        EXPECT_EQ(screen.PanelCurrentPage, c.page);
+        Advance(0.5f);
+        EXPECT_TRUE(screen.IsAllowChangePage);
+        auto* scroll = screen.transform()
+                           .Find("GameContent/CardScrollRect")
+                           ->gameObject()
+                           .GetComponent<engine::ScrollRect>();
+        EXPECT_NEAR(scroll->verticalNormalizedPosition(), c.position, 0.01);
+    }
+    EXPECT_TRUE(screen.IsNowPage(0));
+}
+
+TEST_F(ScreenTest, OnePageStaysAtTheTop) {
+    BingoGameUiCtrl& screen = Open(2);
+    UntilPlaying();
+    const engine::Vector3 before = Card(screen, 0).Grid()->GetNode(0, 0)->pos;
+    screen.GusturePageChange(-100);
+    EXPECT_EQ(screen.PanelCurrentPage, 1);
+    EXPECT_FALSE(screen.IsAllowChangePage);
+    Advance(0.5f);
+    EXPECT_TRUE(screen.IsAllowChangePage);
+    const engine::Vector3 after = Card(screen, 0).Grid()->GetNode(0, 0)->pos;
+    EXPECT_NEAR(after.y, before.y, 0.01) << "the cards stay where they were";
+}
+
+TEST_F(ScreenTest, TheRoundTotalCountsBigCardsByTheirPatterns) {
+    using T = std::vector<std::pair<std::int32_t, std::int32_t>>;
+    EXPECT_EQ(BingoGameUiCtrl::RoundBingoTotal(T{{2, 0}, {4, 0}, {5, 2}, {12, 0}, {13, 0}}),
+              2 + 4 + 4 + 4 + 13);
+    EXPECT_EQ(BingoGameUiCtrl::RoundBingoTotal(T{{14, 0}}), 0) << "13 patterns and a special bingo";
+    EXPECT_EQ(BingoGameUiCtrl::RoundBingoTotal(T{{14, 1}}), 13);
+    EXPECT_EQ(BingoGameUiCtrl::RoundBingoTotal(T{{2, 0}, {2, 0}, {2, 0}}), 6);
+}
+
+TEST_F(ScreenTest, ThePoolsFirstDiamondLiesOnALaterBall) {
+    for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(seed);
+        ClientServerLib::RandomHelper::Seed(seed);
+        struct Case {
+            int collected;
+            bool tutorialDone;
+            bool placed;
+        };
+        for (Case c : {Case{0, true, true}, Case{4, true, false}, Case{0, false, false}}) {
+            TouristGuideManager::SetTouristGuideState(3, c.tutorialDone ? 1 : -1);
+            PlayerDataMannager::playerGameDiamonCount(c.collected);
+            BingoGameUiCtrl& screen = Open(2);
+            Advance(1.6f);
+            BingoGamePlaneCtrl::Cells diamonds = screen.GetNodesByType(BingoNodeType::Diamond);
+            EXPECT_EQ(diamonds.size(), c.placed ? 1u : 0u);
+            if (c.placed && !diamonds.empty()) {
+                const auto& balls = screen.callNumbers;
+                auto at = std::find(balls.begin(), balls.end(), diamonds[0]->number);
+                ASSERT_NE(at, balls.end());
+                EXPECT_GE(at - balls.begin(), 5);
+            }
+            screen.CloseUI();
+            Step(2);
+        }
+    }
+}
+
+TEST_F(ScreenTest, AnAutoDaubToolSpreadsItsDaubsAndIsTakenFromTheStock) {
+    BingoGameUiCtrl& screen = Open(2);
+    UntilPlaying();
+    CallNumberManager::instance()->Stop();
+    Card(screen, 1).PanelCanOpretion = false;
+    const int stock = PlayerDataMannager::GetToolsCount(BingoNodeType::AutoSelect3);
+    screen.GameUseTool(BingoNodeType::AutoSelect3);
+    EXPECT_EQ(PlayerDataMannager::GetToolsCount(BingoNodeType::AutoSelect3), stock - 1);
+    auto daubed = [&](int i) {
+        return Card(screen, i)
+            .GetNodesByConditions({[](BingoGirdNode* c) { return c->itemState == ItemState::Selected; }})
+            .size();
+    };
+    EXPECT_EQ(daubed(0), 1u) << "only the free centre so far";
+    Advance(2.2f);  // 1 s delay and the 1 s flight
+    EXPECT_EQ(daubed(0), 4u);
+    EXPECT_EQ(daubed(1), 1u);
+
+    Card(screen, 0).PanelCanOpretion = false;
+    screen.GameUseTool(BingoNodeType::AutoSelect3);
+    Advance(2.2f);
+    EXPECT_EQ(daubed(0), 4u);
+    EXPECT_EQ(PlayerDataMannager::GetToolsCount(BingoNodeType::AutoSelect3), std::max(stock - 2, 0));
+}
+
+TEST_F(ScreenTest, ARoundPlayedByTapsEndsWithItsBingoTotal) {
+    PlayerDataMannager::systemyCallNumberSpeedLevel(5);  // 3 s a ball
+    BingoGameUiCtrl& screen = Open(2);
+    roundtest::RoundProbe& probe = Listen();
+    UntilPlaying();
+    std::size_t seen = 0;
+    bool shot = false;
+    for (int frame = 0; frame < 6000 && PlayerDataMannager::gameState() != GameState::GameOver; ++frame) {
+        const auto balls = probe.Balls();
+        for (; seen < balls.size(); ++seen)
+            for (int i = 0; i < 2; ++i)
+                for (BingoGirdNode* cell : Card(screen, i).GetNodesByNumber(balls[seen], false))
+                    TapPoint({cell->pos.x, cell->pos.y});
+        if (!shot && seen >= 12) shot = Shoot("card-daubed");
+        Step(1);
+    }
+    ASSERT_EQ(PlayerDataMannager::gameState(), GameState::GameOver);
+    EXPECT_EQ(probe.Balls(), screen.callNumbers);
+    int expected = 0;
+    for (int i = 0; i < 2; ++i) {
+        BingoGamePlaneCtrl& card = Card(screen, i);
+        for (std::int32_t number : card.PanelNumber()) {
+            const bool called = std::find(screen.callNumbers.begin(), screen.callNumbers.end(), number) !=
+                                screen.callNumbers.end();
+            if (called) {
+                EXPECT_TRUE(card.GetNodesByNumber(number, false).empty()) << "every called number is daubed";
+            }
+        }
+        ASSERT_LT(CompletePatterns(card), 13);
+        EXPECT_EQ(card.BingoCount, CompletePatterns(card));
+        expected += std::min(CompletePatterns(card), 4);
+    }
+    EXPECT_EQ(PlayerDataMannager::getAllBingoCount, expected);
+    EXPECT_GT(PlayerGlobalData::getXpForNowBureau, 0);
+    Shoot("round-over");
+}
