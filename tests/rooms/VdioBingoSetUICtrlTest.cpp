@@ -91,6 +91,7 @@ TEST_F(SetUiTest, SwitchesShowTheStoredValuesAndEachPressFlipsOne) {
 }
 
 TEST_F(SetUiTest, TurningNotificationsOffCancelsEveryScheduledOne) {
+    engine::Application::platform = engine::Platform::Phone;  // only the phone books notifications
     NotificationManger::instance()->Notification("Gems", "Your bonus is ready", 3600,
                                                  NotificationManger::SpecilBounds);
     ASSERT_EQ(engine::LocalNotifications::All().size(), 1u);
