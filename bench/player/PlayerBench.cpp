@@ -18,26 +18,20 @@
 #include "player/PlayerDataMannager.h"
 #include "player/PlayerGD.h"
 #include "player/PlayerGlobalData.h"
+#include "player/PlayerMemory.h"
 #include "shared/RandomHelper.h"
 
 namespace {
 
-void ForgetPlayerState() {
-    PlayerData::Clearn();
-    PlayerGD::Clearn();
-    PlayerGlobalData::ResetForTests();
-    PlayerDataMannager::ResetForTests();
-}
-
 // A headless world with the scheduler running and the player layer fresh.
 struct World {
     World() : harness(BINGO_ASSETS_DIR) {
-        ForgetPlayerState();
+        PlayerMemory::Forget();
         ClientServerLib::RandomHelper::Seed(99);
         SchudleManger::instance();
         harness.Step(2);
     }
-    ~World() { ForgetPlayerState(); }
+    ~World() { PlayerMemory::Forget(); }
     engine::Harness harness;
 };
 

@@ -14,10 +14,22 @@ namespace {
 
 struct Entry {
     std::string name;
-    const Component* owner = nullptr;          // identity only; read through `life`
-    std::shared_ptr<detail::LifeToken> life;   // the owner's
+    const Component* owner = nullptr;         // identity only; read through `life`
+    std::shared_ptr<detail::LifeToken> life;  // the owner's
     Actions::Action action;
+    std::function<RoutineHandle()> routine;  // instead of `action` for a routine action
 };
+
+// Runs one entry, guarded like every data-called action; the routine it started, if any.
+RoutineHandle Run(const Entry& e, std::string_view argument, const GameObject& on) {
+    try {
+        if (e.routine) return e.routine();
+        e.action(argument);
+    } catch (const std::exception& ex) {
+        Console::Exception("Action '" + e.name + "' on '" + on.Path() + "' threw: " + ex.what());
+    }
+    return {};
+}
 
 struct ActionState {
     std::unordered_map<int, std::vector<Entry>> byObject;  // GameObject instance id -> actions
@@ -35,7 +47,9 @@ ActionState& State() {
     return state;
 }
 
-bool Alive(const std::shared_ptr<detail::LifeToken>& t) { return t && t->alive.load(std::memory_order_acquire); }
+bool Alive(const std::shared_ptr<detail::LifeToken>& t) {
+    return t && t->alive.load(std::memory_order_acquire);
+}
 
 // Drops the actions of destroyed owners and objects; run now and then, not on every call.
 void Sweep(ActionState& s) {
@@ -62,6 +76,15 @@ void Actions::Register(Component& owner, std::string name, Action action) {
     s.byObject[go.GetInstanceID()].push_back({std::move(name), &owner, owner.Token(), std::move(action)});
 }
 
+void Actions::RegisterRoutine(Component& owner, std::string name, std::function<RoutineHandle()> action) {
+    if (!action || name.empty()) return;
+    ActionState& s = State();
+    if (++s.registrationsSinceSweep > 512) Sweep(s);
+    GameObject& go = owner.gameObject();
+    s.objectLife[go.GetInstanceID()] = go.Token();
+    s.byObject[go.GetInstanceID()].push_back({std::move(name), &owner, owner.Token(), {}, std::move(action)});
+}
+
 void Actions::Register(Component& owner, std::string name, std::function<void()> action) {
     if (!action) return;
     Register(owner, std::move(name), Action([fn = std::move(action)](std::string_view) { fn(); }));
@@ -75,7 +98,8 @@ void Actions::Unregister(Component& owner, std::string_view name) {
     ActionState& s = State();
     auto it = s.byObject.find(owner.gameObject().GetInstanceID());
     if (it == s.byObject.end()) return;
-    std::erase_if(it->second, [&](const Entry& e) { return e.owner == &owner && (name.empty() || e.name == name); });
+    std::erase_if(it->second,
+                  [&](const Entry& e) { return e.owner == &owner && (name.empty() || e.name == name); });
 }
 
 int Actions::Invoke(GameObject& on, std::string_view name, std::string_view argument) {
@@ -89,11 +113,25 @@ int Actions::Invoke(GameObject& on, std::string_view name, std::string_view argu
     int ran = 0;
     for (const Entry& e : snapshot) {
         if (!Alive(e.life)) continue;
-        try {
-            e.action(argument);
-        } catch (const std::exception& ex) {
-            Console::Exception("Action '" + std::string(name) + "' on '" + on.Path() + "' threw: " + ex.what());
-        }
+        Run(e, argument, on);
+        ++ran;
+    }
+    return ran;
+}
+
+int Actions::InvokeOwn(Component& owner, std::string_view name, RoutineHandle* started) {
+    ActionState& s = State();
+    GameObject& on = owner.gameObject();
+    auto it = s.byObject.find(on.GetInstanceID());
+    if (it == s.byObject.end()) return 0;
+    std::vector<Entry> snapshot;
+    for (const Entry& e : it->second)
+        if (e.owner == &owner && e.name == name && Alive(e.life)) snapshot.push_back(e);
+    int ran = 0;
+    for (const Entry& e : snapshot) {
+        if (!Alive(e.life)) continue;
+        RoutineHandle routine = Run(e, {}, on);
+        if (routine && started) *started = routine;
         ++ran;
     }
     return ran;

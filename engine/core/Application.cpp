@@ -141,6 +141,28 @@ void Application::Reset() {
     quitRequested.store(false);
     lastOpenedURL.clear();
     ReapOpeners(false);
+    focused = true;
+    focusListeners.clear();
+}
+
+void Application::SetFocus(bool hasFocus) {
+    if (hasFocus == focused) return;
+    focused = hasFocus;
+    std::erase_if(focusListeners, [](const FocusListener& l) { return !l.IsAlive(); });
+    // A snapshot: a listener may add or remove others, which count from the next change.
+    const std::vector<FocusListener> snapshot = focusListeners;
+    for (const FocusListener& listener : snapshot) listener(hasFocus);
+}
+
+Application::FocusListener Application::AddFocusListener(std::function<void(bool)> listener,
+                                                         const Object* owner) {
+    FocusListener made = FocusListener::Function(std::move(listener), owner);
+    if (made) focusListeners.push_back(made);
+    return made;
+}
+
+void Application::RemoveFocusListener(const FocusListener& listener) {
+    std::erase(focusListeners, listener);
 }
 
 void Application::OpenURL(std::string_view url) {

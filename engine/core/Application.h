@@ -4,9 +4,13 @@
 // once through Configure at start-up, and tests may set them directly (Reset puts the defaults back).
 
 #include <atomic>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "engine/core/Delegate.h"
 
 namespace engine {
 
@@ -63,11 +67,22 @@ struct Application {
     // text with spaces or control characters, are refused with a warning. Each accepted address is recorded.
     static void OpenURL(std::string_view url);
     static std::string LastOpenedURL();
+
+    // Whether the app has the input focus (its window in front; on the phone, the app itself). The window
+    // backend reports changes, tests report their own. Listeners run on the main thread, in the order added,
+    // once per change, and die with their owner. Reset drops them and gives the focus back.
+    using FocusListener = Delegate<void(bool hasFocus)>;
+    static bool HasFocus() { return focused; }
+    static void SetFocus(bool hasFocus);  // no change, no call
+    static FocusListener AddFocusListener(std::function<void(bool)> listener, const Object* owner);
+    static void RemoveFocusListener(const FocusListener& listener);
     // Waits for every started opener process to end; returns how many there were. For tests.
     static int WaitForOpeners();
 
 private:
     static inline std::atomic<bool> quitRequested{false};
+    static inline bool focused = true;
+    static inline std::vector<FocusListener> focusListeners;
 };
 
 }  // namespace engine

@@ -18,6 +18,11 @@
 void WireStartServices() {
     // An empty head-picture code means the player's own.
     ProjectCommonFunction::ownHeadPicCode = [] { return PlayerData::r().HeadPic; };
+    // Photos for custom head pictures through the bridge manager, which keeps the bridge's answers for
+    // itself.
+    ProjectCommonFunction::takePhoto = [](int type, std::string file, std::function<void(bool)> done) {
+        SDKManager::instance()->TakePhoto(type, file, SDKManager::Action::Function([done] { done(true); }));
+    };
 
     // Every interstitial plays the ad-break hint first, under the window root.
     AdsSuperManager::SetBreakHint([](std::function<void()> aboutToEnd, std::function<void()> ended) {

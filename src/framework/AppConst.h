@@ -1,6 +1,6 @@
 #pragma once
-// Static application settings with their defaults; start-up overrides several from its switches before anything
-// else reads them (server choice, channel, debug and log switches). Main thread.
+// Static application settings with their defaults; start-up overrides several from its switches before
+// anything else reads them (server choice, channel, debug and log switches). Main thread.
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
-// One row of the quest table "GameTaskConfig" (assets GameData/ExcleTable), read by TableDataMannager; the rows
-// are shared by every reader. The quest manager of the lobby counts progress against them.
+// One row of the quest table "GameTaskConfig" (assets GameData/ExcleTable), read by TableDataMannager; the
+// rows are shared by every reader. The quest manager of the lobby counts progress against them.
 
 #include <cstdint>
 #include <string>
@@ -25,6 +25,17 @@ struct GameTaskConfig {
     BingoNodeType rewardType = BingoNodeType::None;  // Coin pays coins, ZhuanShi gems
     std::int32_t rewardCount = 0;
 
-    ENGINE_FIELDS(GameTaskConfig, id, groupBy, taskType, title, descript, finishTip, targetCount, duration, rewardType,
-                  rewardCount)
+    // The texts as shown: every "{0}" replaced by targetCount.
+    std::string DescriptText() const { return WithTarget(descript); }
+    std::string FinishTipText() const { return WithTarget(finishTip); }
+
+    ENGINE_FIELDS(GameTaskConfig, id, groupBy, taskType, title, descript, finishTip, targetCount, duration,
+                  rewardType, rewardCount)
+
+private:
+    std::string WithTarget(std::string text) const {
+        for (auto at = text.find("{0}"); at != std::string::npos; at = text.find("{0}", at))
+            text.replace(at, 3, std::to_string(targetCount));
+        return text;
+    }
 };

@@ -103,7 +103,7 @@ void DaTingPlayerLevelCtrl::Start() {
 }
 
 void DaTingPlayerLevelCtrl::OnDestroy() {
-    MessageManger::instance()->RemoveEvent(this);
+    if (MessageManger* bus = MessageManger::Existing()) bus->RemoveEvent(this);
 }
 
 void DaTingPlayerLevelCtrl::PlaceMarkOnLastRoom() {

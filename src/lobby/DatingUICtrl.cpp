@@ -59,8 +59,9 @@ void DatingUICtrl::Start() {
 }
 
 void DatingUICtrl::OnDestroy() {
-    PlayerInputManager::instance()->onAnglePress.RemoveListener(
-        engine::UiEvent<>::Listener(this, &DatingUICtrl::OpenQuit));
+    // Existing: a teardown must not make the manager anew.
+    if (PlayerInputManager* input = PlayerInputManager::Existing())
+        input->onAnglePress.RemoveListener(engine::UiEvent<>::Listener(this, &DatingUICtrl::OpenQuit));
 }
 
 void DatingUICtrl::EnterLobby() {

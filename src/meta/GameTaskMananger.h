@@ -34,6 +34,7 @@ public:
     static constexpr std::string_view taskSaveKey = "GameTaskMannagerKey";
     // The scheduler key of the deferred write; several saves in one frame give one write.
     static constexpr int SaveJob = 0x4D455401;
+    static constexpr int CompleteAllJob = 0x4D455402;  // UpdateCompleteAllQuest's deferred check
 
     // The one-time start (the lobby calls it each time it opens): reads the table, loads and resets, arms the
     // midnight re-arm. Nothing after the first call in a run.

@@ -2,6 +2,11 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "meta/CoomTouristGuidUICtrl.h"
+#include "meta/NewThemeOpenUICtrl.h"
+#include "meta/PlayerHeadPicUICtrl.h"
+#include "meta/PlayerLeveUpUICtrl.h"
+#include "meta/QuestFinishUICtrl.h"
+#include "meta/QuitUICtrl.h"
 #include "meta/RewardManager.h"
 #include "meta/ShowRewardCoinUICtrl.h"
 #include "meta/SpecailBouns.h"
@@ -23,4 +28,10 @@ void RegisterMetaComponents() {
     ComponentRegistry::Register<ShowRewardCoinUICtrl>("ShowRewardCoinUICtrl");
     ComponentRegistry::Register<SpecailBouns>("SpecailBouns");
     ComponentRegistry::Register<RewardManager>("RewardManager");
+    // The pop-ups that rounds open too.
+    ComponentRegistry::Register<QuitUICtrl>("QuitUICtrl");
+    ComponentRegistry::Register<NewThemeOpenUICtrl>("NewThemeOpenUICtrl");
+    ComponentRegistry::Register<PlayerHeadPicUICtrl>("PlayerHeadPicUICtrl");
+    ComponentRegistry::Register<PlayerLeveUpUICtrl>("PlayerLeveUpUICtrl");
+    ComponentRegistry::Register<QuestFinishUICtrl>("QuestFinishUICtrl");
 }

@@ -143,6 +143,12 @@ std::shared_ptr<const engine::Sprite> PlayerGlobalData::LoadBackgroundSprite(std
     return LoadSprite(std::string(gameMainBackgroundPath) + std::to_string(room));
 }
 
+std::shared_ptr<const engine::Sprite> PlayerGlobalData::LoadItemIcon(BingoNodeType type) {
+    for (const auto& entry : engine::EnumValuesOf<BingoNodeType>())
+        if (entry.value == type) return LoadSprite(std::string(itemIconPath) + std::string(entry.name));
+    return nullptr;
+}
+
 std::shared_ptr<const engine::Sprite> PlayerGlobalData::LoadLocalHeadPic(std::string_view number) {
     return LoadSprite(std::string(playerHeadPicPath) + std::string(number));
 }

@@ -14,6 +14,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Math.h"
+#include "framework/BingoNodeType.h"
 #include "player/RoomTable.h"
 
 namespace engine {
@@ -122,6 +123,8 @@ public:
     // missing.
     static std::shared_ptr<const engine::Sprite> LoadBackgroundSprite(std::int32_t room);
     static std::shared_ptr<const engine::Sprite> LoadLocalHeadPic(std::string_view number);
+    // The icon of an item or reward type: itemIconPath + the type's name ("Coin", "ZhuanShi", ...).
+    static std::shared_ptr<const engine::Sprite> LoadItemIcon(BingoNodeType type);
 
     // ---- the room table (RoomTable.h), loaded once ----
     static const Hashtable& gameLevelData();

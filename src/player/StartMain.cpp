@@ -22,6 +22,7 @@
 #include "player/PlayerDataMannager.h"
 #include "player/PlayerGD.h"
 #include "player/PlayerGlobalData.h"
+#include "player/PlayerMemory.h"
 #include "player/TouristGuideStateStore.h"
 #include "shared/JsonHelper.h"
 #include "shared/MessageItem.h"
@@ -83,11 +84,7 @@ void StartMain::Start() {
     Guarded("isCleranData", [&] {
         if (!isCleranData) return;
         engine::Prefs::DeleteAll();
-        PlayerData::Clearn();
-        PlayerGD::Clearn();
-        PlayerGlobalData::ResetForTests();
-        PlayerDataMannager::ResetForTests();
-        TouristGuideStateStore::Clearn();
+        PlayerMemory::Forget();
     });
     Guarded("isJumpTouriGuide", [&] {
         if (isJumpTouriGuide)

@@ -1,8 +1,24 @@
 #include "rooms/RoomsComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "rooms/BingoRulerUICtrl.h"
+#include "rooms/ClassVideoBingoPlaneCtrl.h"
+#include "rooms/GameMainUICtrl.h"
 #include "rooms/RoundWinningsUICtrl.h"
+#include "rooms/RulerAijiBingoNodeCtrl.h"
+#include "rooms/RulerAijiDiamonListCtrl.h"
+#include "rooms/RulerBingoGridNode.h"
+#include "rooms/RulerBingoPanelCtrl.h"
+#include "rooms/RulerClassGiftpanleCtrl.h"
+#include "rooms/RulerClassGigtNodeCtrl.h"
+#include "rooms/RulerGirdCtrl.h"
+#include "rooms/RulerGoldMinerPlaneCtrl.h"
+#include "rooms/RulerPiratePlaneCtrl.h"
+#include "rooms/RulerThreePigPlaneCtrl.h"
+#include "rooms/VdioBingoGameUICtrl.h"
+#include "rooms/VdioBingoReadingUICtrl.h"
 #include "rooms/VdioBingoSetUICtrl.h"
+#include "rooms/VdioBingoToolsUICtrl.h"
 #include "rooms/VideoBingoPirateSpecilCtrl.h"
 #include "round/RoundComponents.h"
 
@@ -12,8 +28,24 @@ void RegisterRoomsComponents() {
     done = true;
     RegisterRoundComponents();
     // This layer's types: the video-bingo rooms, their overlays and rule panels.
-    engine::ComponentRegistry::Register<VdioBingoSetUICtrl>("VdioBingoSetUICtrl");
-    engine::ComponentRegistry::Register<RoundWinningsUICtrl>("RoundWinningsUICtrl");
-    // The themed rooms: their screens, cards and room pieces.
-    engine::ComponentRegistry::Register<VideoBingoPirateSpecilCtrl>("VideoBingoPirateSpecilCtrl");
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<VdioBingoSetUICtrl>("VdioBingoSetUICtrl");
+    ComponentRegistry::Register<RoundWinningsUICtrl>("RoundWinningsUICtrl");
+    ComponentRegistry::Register<VideoBingoPirateSpecilCtrl>("VideoBingoPirateSpecilCtrl");
+    ComponentRegistry::Register<VdioBingoGameUICtrl>("VdioBingoGameUICtrl");
+    ComponentRegistry::Register<GameMainUICtrl>("GameMainUICtrl");
+    ComponentRegistry::Register<ClassVideoBingoPlaneCtrl>("ClassVideoBingoPlaneCtrl");
+    ComponentRegistry::Register<VdioBingoToolsUICtrl>("VdioBingoToolsUICtrl");
+    ComponentRegistry::Register<VdioBingoReadingUICtrl>("VdioBingoReadingUICtrl");
+    ComponentRegistry::Register<BingoRulerUICtrl>("BingoRulerUICtrl");
+    ComponentRegistry::Register<RulerBingoPanelCtrl>("RulerBingoPanelCtrl");
+    ComponentRegistry::Register<RulerGirdCtrl>("RulerGirdCtrl");
+    ComponentRegistry::Register<RulerBingoGridNode>("RulerBingoGridNode");
+    ComponentRegistry::Register<RulerAijiBingoNodeCtrl>("RulerAijiBingoNodeCtrl");
+    ComponentRegistry::Register<RulerAijiDiamonListCtrl>("RulerAijiDiamonListCtrl");
+    ComponentRegistry::Register<RulerClassGiftpanleCtrl>("RulerClassGiftpanleCtrl");
+    ComponentRegistry::Register<RulerClassGigtNodeCtrl>("RulerClassGigtNodeCtrl");
+    ComponentRegistry::Register<RulerGoldMinerPlaneCtrl>("RulerGoldMinerPlaneCtrl");
+    ComponentRegistry::Register<RulerPiratePlaneCtrl>("RulerPiratePlaneCtrl");
+    ComponentRegistry::Register<RulerThreePigPlaneCtrl>("RulerThreePigPlaneCtrl");
 }

@@ -14,7 +14,8 @@
 #include "player/PlayerGlobalData.h"
 
 const GameAsset& RoundWinningsUICtrl::SummaryAsset() {
-    return engine::Resources::LoadTemplate(UIType::BingoTimeSumary.assetName) ? UIType::BingoTimeSumary : asset;
+    return engine::Resources::LoadTemplate(UIType::BingoTimeSumary.assetName) ? UIType::BingoTimeSumary
+                                                                              : asset;
 }
 
 std::string RoundWinningsUICtrl::WinningsText() {

@@ -59,9 +59,10 @@ public:
     // The key of this pair's pending bet check: its object's instance id, which no other object shares and
     // none reuses, in the negative band that no fixed key of another layer uses.
     std::int32_t SelectCheckKey() const { return -gameObject().GetInstanceID(); }
+    // The parts of one of this pair's ships.
+    std::shared_ptr<Ship_IC> ShipIc(engine::Transform* ship) const;
 
 private:
-    std::shared_ptr<Ship_IC> ShipIc(engine::Transform* ship) const;
     void ReadSelect();
     void SinkIcon(Ship_IC& ship);
 

@@ -129,8 +129,9 @@ void BingYaZhuaCtrl::BindTopBar() {
 }
 
 void BingYaZhuaCtrl::OnDestroy() {
-    PlayerInputManager::instance()->RemoveLeisure(
-        PlayerInputManager::LeisureCallback(this, &BingYaZhuaCtrl::OnLeisure));
+    // Existing: a teardown must not make the manager anew.
+    if (PlayerInputManager* input = PlayerInputManager::Existing())
+        input->RemoveLeisure(PlayerInputManager::LeisureCallback(this, &BingYaZhuaCtrl::OnLeisure));
 }
 
 // ---- controls ----

@@ -453,12 +453,11 @@ void BingoGameUiCtrl::OnOnUseRocketAniFinish(int, const std::any&) {
 // ---- Closing ----
 
 void BingoGameUiCtrl::CloseOwnWindow() {
-    // The router opens the screen under its own entry; a screen opened as the classic game window closes that
-    // one.
+    // The router opens the screen under the room's own entry, the classic game under its window type; close
+    // whichever this screen was opened as.
     UIManager* windows = UIManager::instance();
-    const GameAsset& routed = GameTypeMannager::VdioBingoMainGameAsset();
-    if (windows->FindWindow(routed) == &gameObject())
-        windows->Close(routed, true);
+    if (auto asset = windows->AssetOf(&gameObject()))
+        windows->Close(*asset, true);
     else
         windows->Close(UIType::BingoTimeMainGame, true);
 }

@@ -100,6 +100,9 @@ void BingoGirdNode::UpdateSelectNodeData() {
                 PlayerGlobalData::getCoinForNowBureau += PlayerDataMannager::PlayerGameCoinForDiamon();
                 PlayerDataMannager::PlayerGameCoinForDiamon(
                     PlayerDataMannager::PlayerStartGameCoinForDiamon());
+                // Emptied where it pays out, not by the pool's animation: a fifth diamond daubed by a rocket or
+                // left behind with the screen cannot hold the room's pool full.
+                PlayerDataMannager::playerGameDiamonCount(0);
             }
             break;
         }

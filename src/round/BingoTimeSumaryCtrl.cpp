@@ -164,8 +164,6 @@ void BingoTimeSumaryCtrl::Start() {
     SetBackground();
 }
 
-void BingoTimeSumaryCtrl::OnDestroy() {}
-
 void BingoTimeSumaryCtrl::CheckGetDajiang() {
     roundCoins = PlayerGlobalData::getCoinForNowBureau;
     if (PlayerDataMannager::UserIsGetBigJiangDiao && PlayerGlobalData::GetLevelHasJackpot(-1)) {

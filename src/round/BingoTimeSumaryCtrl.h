@@ -65,7 +65,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     struct Parts;

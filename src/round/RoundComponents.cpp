@@ -5,6 +5,8 @@
 #include "round/BingYaZhuaCtrl.h"
 #include "round/BingoGamePlaneCtrl.h"
 #include "round/BingoGameUiCtrl.h"
+#include "round/BingoSetUICtrl.h"
+#include "round/BingoShopUICtrl.h"
 #include "round/BingoTimeGird.h"
 #include "round/BingoTimeReadingUICtrl.h"
 #include "round/BingoTimeSumaryCtrl.h"
@@ -12,6 +14,8 @@
 #include "round/CallNumberManager.h"
 #include "round/RoundStandInCtrl.h"
 #include "round/ToolsPowerUICtrl.h"
+#include "round/VidoGameTouristGuideUICtrl.h"
+#include "round/WinPlayerListUICtrl.h"
 #include "round/YaZhuTouristGuideUICtrl.h"
 
 void RegisterRoundComponents() {
@@ -19,6 +23,8 @@ void RegisterRoundComponents() {
     if (done) return;
     done = true;
     RegisterMetaComponents();
+    // This layer's types: cards, cells, the ball caller, the game screen and its overlays, bet screen,
+    // summary, shops.
     using engine::ComponentRegistry;
     ComponentRegistry::Register<BingoTimeGird>("BingoTimeGird");
     ComponentRegistry::Register<BingoGamePlaneCtrl>("BingoGamePlaneCtrl");
@@ -31,4 +37,8 @@ void RegisterRoundComponents() {
     ComponentRegistry::Register<BingYaZhuaCtrl>("BingYaZhuaCtrl");
     ComponentRegistry::Register<BingoTimeSumaryCtrl>("BingoTimeSumaryCtrl");
     ComponentRegistry::Register<YaZhuTouristGuideUICtrl>("YaZhuTouristGuideUICtrl");
+    ComponentRegistry::Register<VidoGameTouristGuideUICtrl>("VidoGameTouristGuideUICtrl");
+    ComponentRegistry::Register<BingoShopUICtrl>("BingoShopUICtrl");
+    ComponentRegistry::Register<BingoSetUICtrl>("BingoSetUICtrl");
+    ComponentRegistry::Register<WinPlayerListUICtrl>("WinPlayerListUICtrl");
 }

@@ -75,6 +75,14 @@ public:
         return T{};
     }
 
+    // The name of value among T's values; empty when it has none.
+    template <engine::HasEnumValues T>
+    static std::string_view EnumName(T value) {
+        for (const auto& entry : engine::EnumValuesOf<T>())
+            if (entry.value == value) return entry.name;
+        return {};
+    }
+
     // The 0-based position of value among T's distinct values in ascending order (compared as unsigned numbers);
     // -1 when no value of T equals it.
     template <engine::HasEnumValues T>

@@ -25,9 +25,19 @@ char32_t DecodeOne(std::string_view text, std::size_t& i) {
     int length = 0;
     char32_t code = 0;
     char32_t minimum = 0;
-    if ((lead & 0xE0) == 0xC0) { length = 2; code = lead & 0x1F; minimum = 0x80; }
-    else if ((lead & 0xF0) == 0xE0) { length = 3; code = lead & 0x0F; minimum = 0x800; }
-    else if ((lead & 0xF8) == 0xF0) { length = 4; code = lead & 0x07; minimum = 0x10000; }
+    if ((lead & 0xE0) == 0xC0) {
+        length = 2;
+        code = lead & 0x1F;
+        minimum = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3;
+        code = lead & 0x0F;
+        minimum = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4;
+        code = lead & 0x07;
+        minimum = 0x10000;
+    }
     if (length == 0 || i + static_cast<std::size_t>(length) > text.size()) {
         ++i;
         return Replacement;
@@ -52,6 +62,13 @@ char32_t DecodeOne(std::string_view text, std::size_t& i) {
 
 const std::vector<std::string> StringHelper::baseComnonTypes = {"float", "double", "char",   "byte", "short",
                                                                 "int",   "long",   "string", "enum"};
+
+std::string_view StringHelper::Trim(std::string_view text) {
+    constexpr std::string_view space = " \t\n\r\v\f";
+    const std::size_t first = text.find_first_not_of(space);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(space) - first + 1);
+}
 
 std::vector<char32_t> StringHelper::CodePoints(std::string_view text) {
     std::vector<char32_t> points;
@@ -102,7 +119,8 @@ std::vector<std::uint8_t> StringHelper::ToUtf8(std::string_view str) {
     return std::vector<std::uint8_t>(str.begin(), str.end());
 }
 
-std::optional<std::vector<std::uint8_t>> StringHelper::HexToBytes(std::string_view hexString, std::string* error) {
+std::optional<std::vector<std::uint8_t>> StringHelper::HexToBytes(std::string_view hexString,
+                                                                  std::string* error) {
     if (hexString.size() % 2 != 0) {
         if (error) *error = "The binary key cannot have an odd number of digits: " + std::string(hexString);
         return std::nullopt;
@@ -112,7 +130,9 @@ std::optional<std::vector<std::uint8_t>> StringHelper::HexToBytes(std::string_vi
         const int high = HexDigit(hexString[2 * i]);
         const int low = HexDigit(hexString[2 * i + 1]);
         if (high < 0 || low < 0) {
-            if (error) *error = "Could not find any recognizable digits in '" + std::string(hexString.substr(2 * i, 2)) + "'";
+            if (error)
+                *error = "Could not find any recognizable digits in '" +
+                         std::string(hexString.substr(2 * i, 2)) + "'";
             return std::nullopt;
         }
         bytes[i] = static_cast<std::uint8_t>(high * 16 + low);

@@ -25,13 +25,14 @@ public:
     static std::vector<std::uint8_t> ToBytes(std::string_view str) { return ToUtf8(str); }
     static std::vector<std::uint8_t> ToByteArray(std::string_view str) { return ToUtf8(str); }
 
-    // One byte per two hexadecimal digits (either case). nullopt for an odd count ("The binary key cannot have an
-    // odd number of digits: <text>") or a pair that is not hexadecimal, with the reason in error when given.
+    // One byte per two hexadecimal digits (either case). nullopt for an odd count ("The binary key cannot
+    // have an odd number of digits: <text>") or a pair that is not hexadecimal, with the reason in error when
+    // given.
     static std::optional<std::vector<std::uint8_t>> HexToBytes(std::string_view hexString,
                                                                std::string* error = nullptr);
 
-    // Each backslash-u-four-hex-digits escape (case ignored) replaced by that UTF-16 unit's character; a surrogate
-    // pair of escapes gives one character, a lone surrogate U+FFFD.
+    // Each backslash-u-four-hex-digits escape (case ignored) replaced by that UTF-16 unit's character; a
+    // surrogate pair of escapes gives one character, a lone surrogate U+FFFD.
     static std::string Unicode2String(std::string_view source);
 
     // True when some character (code point) occurs twice.
@@ -39,6 +40,10 @@ public:
 
     // True when the text is one of baseComnonTypes exactly.
     static bool IsBaseType(std::string_view typeString);
+
+    // The text without leading and trailing white space (space, tab, line feed, carriage return, vertical
+    // tab, form feed), as typed codes are read.
+    static std::string_view Trim(std::string_view text);
 
     // Code points of UTF-8 text (malformed bytes as U+FFFD) and back.
     static std::vector<char32_t> CodePoints(std::string_view text);

@@ -151,3 +151,51 @@ TEST_F(AnimationTest, PlayingAnUnknownClipWarnsAndDoesNothing) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// Another component on the same object with actions of the same names.
+class OtherProbe : public Component {
+public:
+    std::vector<std::string> calls;
+    void Awake() override {
+        Actions::Register(*this, "Hit", [this] { calls.push_back("other Hit"); });
+    }
+};
+
+class RoutineProbe : public Component {
+public:
+    bool ended = false;
+    void Awake() override {
+        Actions::RegisterRoutine(*this, "Wait", [this] { return StartRoutine(Wait()); });
+    }
+
+private:
+    Routine Wait() {
+        co_await Seconds(0.2f);
+        ended = true;
+    }
+};
+
+}  // namespace
+
+TEST_F(AnimationTest, InvokeOwnRunsOnlyThatComponentsActionsAndHandsBackTheRoutineOneStarted) {
+    auto& other = object.AddComponent<OtherProbe>();
+    auto& waiting = object.AddComponent<RoutineProbe>();
+    EXPECT_EQ(Actions::InvokeOwn(probe, "Hit"), 1);
+    EXPECT_EQ(probe.calls.size(), 1u);
+    EXPECT_TRUE(other.calls.empty());
+    RoutineHandle started;
+    EXPECT_EQ(Actions::InvokeOwn(probe, "Hit", &started), 1);
+    EXPECT_FALSE(started) << "a plain action starts no routine";
+    EXPECT_EQ(Actions::InvokeOwn(waiting, "Wait", &started), 1);
+    EXPECT_TRUE(started.IsRunning());
+    Advance(0.3);
+    EXPECT_FALSE(started.IsRunning());
+    EXPECT_TRUE(waiting.ended);
+    EXPECT_EQ(Actions::Invoke(object, "Wait"), 1) << "a routine action answers a call by name too";
+    EXPECT_EQ(Actions::InvokeOwn(waiting, "Hit"), 0);
+}
+
+}  // namespace engine

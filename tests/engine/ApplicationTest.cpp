@@ -8,8 +8,11 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/core/Console.h"
+#include "engine/core/GameObject.h"
+#include "engine/testing/Fixture.h"
 
 namespace {
 
@@ -170,3 +173,29 @@ TEST_F(ApplicationSettings, OpenUrlWithADisplayHandsTheAddressToXdgOpenAsOneArgu
 }
 
 }  // namespace
+
+namespace {
+
+class ApplicationFocus : public engine::Fixture {};
+
+}  // namespace
+
+TEST_F(ApplicationFocus, EachChangeReachesTheLiveListenersOnce) {
+    std::vector<std::string> heard;
+    engine::GameObject& owner = engine::GameObject::Create("Owner");
+    Application::AddFocusListener([&](bool has) { heard.push_back(has ? "owned:in" : "owned:out"); }, &owner);
+    auto free = Application::AddFocusListener(
+        [&](bool has) { heard.push_back(has ? "free:in" : "free:out"); }, nullptr);
+    EXPECT_TRUE(Application::HasFocus());
+    Application::SetFocus(false);
+    Application::SetFocus(false);  // no change
+    EXPECT_FALSE(Application::HasFocus());
+    engine::DestroyImmediate(owner);
+    Application::SetFocus(true);
+    EXPECT_EQ(heard, (std::vector<std::string>{"owned:out", "free:out", "free:in"}));
+    Application::RemoveFocusListener(free);
+    Application::SetFocus(false);
+    EXPECT_EQ(heard.size(), 3u);
+    Application::Reset();
+    EXPECT_TRUE(Application::HasFocus());
+}

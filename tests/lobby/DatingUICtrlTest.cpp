@@ -110,15 +110,15 @@ TEST_F(LobbyQueueTest, ALaterLobbyDoesNotCountALaunchAgain) {
 
 TEST_F(LobbyQueueTest, TheBackKeyOnceOpensTheQuitPopUpAndTwiceDoesNot) {
     OpenLobby(2);
-    console.Clear();
     PressKey(engine::KeyCode::Escape);
     Step(2);
     PressKey(engine::KeyCode::Escape);
     Advance(1);
-    EXPECT_FALSE(console.Contains("Prefabs/Common/QuitUI")) << console.Text();
+    EXPECT_FALSE(IsShown(UIType::QuitUI)) << "a double press is not a back press";
     PressKey(engine::KeyCode::Escape);
     Advance(1);
-    EXPECT_TRUE(console.Contains("Prefabs/Common/QuitUI")) << "asked for the quit window";
+    EXPECT_TRUE(IsShown(UIType::QuitUI));
+    EXPECT_TRUE(IsShown(UIType::Dating2UI)) << "the lobby stays under it";
 }
 
 TEST_F(LobbyQueueTest, TheTutorialsEndOpensRoomOne) {

@@ -14,6 +14,7 @@
 #include "framework/ui/UIType.h"
 #include "lobby/DaTingPlayerLevelCtrl.h"
 #include "lobby/DatingUICtrl.h"
+#include "lobby/WelcomeUICtrl.h"
 #include "lobby/LobbyComponents.h"
 #include "player/GameTypeMannager.h"
 #include "player/PlayerFixture.h"
@@ -25,6 +26,8 @@ protected:
     LobbyFixture() {
         RegisterLobbyComponents();
         DatingUICtrl::ResetForTests();
+        // A returning player, who accepted the terms on an earlier start; the main road starts as a new one.
+        engine::Prefs::SetInt(WelcomeUICtrl::isAcceptPrivateKey, 1);
     }
     ~LobbyFixture() override { DatingUICtrl::ResetForTests(); }
 

@@ -22,6 +22,8 @@ namespace {
 constexpr const char* Lobby = "Canvas/UIRoot/DaTing/";
 constexpr const char* Bet = "Canvas/UIRoot/BingoYaZhuUI/";
 constexpr const char* Summary = "Canvas/UIRoot/BingoTimeSummary/";
+constexpr const char* RulesOk = "Canvas/UIRoot/BingoRuler/content/StartGame";
+constexpr const char* LevelUpOk = "Canvas/UIRoot/PlayerUpLevel/Content/OkButton";
 
 class MainRoadTest : public lobbytest::LobbyFixture {
 protected:
@@ -32,6 +34,7 @@ protected:
         StartMain::services.postRegister = [](StartMain::ReplyCallback reply) { reply(false, "offline"); };
         // The first scene brings its own canvas.
         engine::DestroyImmediate(engine::GameObject::Find("Canvas"));
+        engine::Prefs::DeleteKey(WelcomeUICtrl::isAcceptPrivateKey);  // a new player
     }
     ~MainRoadTest() override { AccountDataManager::Close(false); }
 
@@ -42,6 +45,25 @@ protected:
         Advance(7.5);
         ASSERT_FALSE(LoadUICtrl::Instance) << "the loading screen has ended";
         ASSERT_TRUE(IsShown(UIType::Dating2UI));
+        // A new player is asked to accept the terms once; a restart does not ask again.
+        if (!WelcomeUICtrl::isAcceptPrivate()) {
+            ASSERT_TRUE(Tap("Canvas/UIRoot/WelcomeUI/Content/Accept"));
+            Advance(1);
+        }
+        ASSERT_FALSE(engine::GameObject::Find("Canvas/UIRoot/WelcomeUI"));
+        ClosePackDeal();
+    }
+    // Every lobby visit after the tutorial offers a pack deal before the rest of the lobby's queue runs.
+    void ClosePackDeal() {
+        for (int pack = 1; pack <= 3; ++pack) {
+            const std::string close = "Canvas/UIRoot/DiscountUI/Content/Discount" + std::to_string(pack) +
+                                      "/Close" + std::to_string(pack);
+            if (engine::GameObject::Find(close)) {
+                ASSERT_TRUE(Tap(close));
+                Advance(1);
+            }
+        }
+        ASSERT_FALSE(engine::GameObject::Find("Canvas/UIRoot/DiscountUI"));
     }
     // The app ends and starts again on the same data folder.
     void RestartGame() {
@@ -60,6 +82,12 @@ protected:
         ASSERT_TRUE(Tap(ItemPath(room)));
         Advance(2.5);  // the cloud, then the bet screen
         ASSERT_TRUE(IsShown(UIType::BingoTimeYaZhu));
+        // A room's first visit shows how to play.
+        if (engine::GameObject::Find(RulesOk)) {
+            ASSERT_TRUE(Tap(RulesOk));
+            Advance(1);
+        }
+        ASSERT_FALSE(engine::GameObject::Find(RulesOk));
     }
     // Play, then the round ends as the game screen ends it: its winnings in the round values and the summary.
     void PlayRound(int bingos, int coins, int xp, int pieces) {
@@ -76,6 +104,7 @@ protected:
         UIManager::instance()->OpenUI(UIType::BingoTimeSumary);
         for (int i = 0; i < 200; ++i) {
             Advance(0.25);
+            if (engine::GameObject::Find(LevelUpOk)) Tap(LevelUpOk);
             if (BingoTimeSumaryCtrl* summary = BingoTimeSumaryCtrl::instance.Get();
                 summary && summary->IsPaidOut())
                 break;
@@ -112,15 +141,14 @@ TEST_F(MainRoadTest, TwoRoundsOfOneRoomAndBackToTheLobbySurviveARestart) {
     EXPECT_EQ(event->data, "2");
     EXPECT_FALSE(PlayerDataMannager::GetLevelIsUnlocked(2)) << "unlocked by the lobby, not by the summary";
 
-    // The new-room pop-up answered Continue (or the summary still waits): back to the lobby by the bar's
-    // Home.
+    // The new room is announced over the summary; its Lobby button goes back to the lobby.
     Advance(2);
-    if (engine::GameObject::Find(std::string(Summary) + "Content/LobbyButton"))
-        ASSERT_TRUE(Tap(std::string(Summary) + "Content/LobbyButton"));
-    else
-        ASSERT_TRUE(Tap(std::string(Bet) + "TopBar/Home"));
+    ASSERT_TRUE(Shoot("main-road-new-room"));
+    ASSERT_TRUE(Tap("Canvas/UIRoot/NewThemeOpenUI/Content/Lobby"));
     Advance(4);
     ASSERT_TRUE(IsShown(UIType::Dating2UI));
+    ClosePackDeal();
+    Advance(2);
     EXPECT_TRUE(PlayerDataMannager::GetLevelIsUnlocked(2)) << "the lobby took the event";
     EXPECT_FALSE(CanSaveEventManager::instance()->CheckHaveEvent(ProjectDefine::NewThemeOpenEvent));
     engine::GameObject* mark = engine::GameObject::Find("NowPlayMark");

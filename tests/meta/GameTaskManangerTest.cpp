@@ -7,6 +7,7 @@
 
 #include "MetaFixture.h"
 #include "engine/core/Prefs.h"
+#include "engine/render/Sprite.h"
 
 namespace {
 
@@ -221,4 +222,12 @@ TEST_F(QuestTest, TheMidnightDelayCountsWholeSeconds) {
     EXPECT_FLOAT_EQ(GameTaskMananger::GetNextResetTime(), 1.0f);
     SetLocalNow(DateTime(2026, 3, 16, 0, 0, 0));
     EXPECT_FLOAT_EQ(GameTaskMananger::GetNextResetTime(), 86400.0f);
+}
+
+TEST_F(QuestTest, EveryQuestTypeHasItsIcon) {
+    for (const auto& entry : engine::EnumValuesOf<QuestType>()) {
+        SCOPED_TRACE(entry.name);
+        EXPECT_NE(GameTaskMananger::LoadTaskTypeIcon(entry.value), nullptr);
+    }
+    EXPECT_EQ(console.Count(engine::LogType::Warning), 0) << console.Text();
 }

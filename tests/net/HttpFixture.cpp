@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "framework/Util.h"
@@ -58,6 +60,11 @@ HttpFixture::~HttpFixture() {
     thread.join();
 }
 
+void HttpFixture::SetKnownFriendCodes(std::vector<std::string> codes) {
+    std::lock_guard guard(lock);
+    knownFriendCodes = std::move(codes);
+}
+
 void HttpFixture::SetMode(Mode m) {
     std::lock_guard guard(lock);
     mode = m;
@@ -112,7 +119,10 @@ void HttpFixture::Handle(const std::string& path, Request request, std::string& 
                    : R"({"SC":0,"EC":2,"EM":"bad record"})";
     } else if (path == "/Player/SubmitFriendCode") {
         auto tuple = nlohmann::json::parse(request.decoded, nullptr, false);
-        bool ok = tuple.is_object() && tuple.value("B", "").size() == 6;
+        const std::string code = tuple.is_object() ? tuple.value("B", "") : "";
+        bool ok = knownFriendCodes.empty() ? code.size() == 6
+                                           : std::find(knownFriendCodes.begin(), knownFriendCodes.end(),
+                                                       code) != knownFriendCodes.end();
         reply = ok ? R"({"SC":1,"EC":0,"EM":null})" : R"({"SC":0,"EC":3,"EM":"unknown code"})";
     } else if (path == "/Player/GetInvitReward") {
         reply = request.decoded == "gid-1001" ? R"({"SC":1,"EC":0,"EM":null,"A":2})"

@@ -35,6 +35,8 @@ public:
     void SetMode(Mode mode);
     void Release();                           // lets held replies go
     void SetChannelReply(std::string bytes);  // what "/channel" answers
+    // Friend codes the server knows; any code of 6 characters while the list is empty.
+    void SetKnownFriendCodes(std::vector<std::string> codes);
     std::vector<Request> Requests() const;
     int Count(const std::string& path) const;
 
@@ -54,4 +56,5 @@ private:
     std::vector<Request> requests;
     std::map<std::string, std::string> pictures;
     std::string channelReply;
+    std::vector<std::string> knownFriendCodes;
 };

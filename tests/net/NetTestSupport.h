@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "GameServerFixture.h"
+#include "support/GameServerFixture.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/Fixture.h"

@@ -5,7 +5,7 @@
 #include <condition_variable>
 #include <mutex>
 
-#include "GameServerFixture.h"
+#include "support/GameServerFixture.h"
 #include "engine/core/Console.h"
 #include "net/MsgPackerBase.h"
 

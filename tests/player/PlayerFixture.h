@@ -30,6 +30,7 @@
 #include "player/PlayerDataMannager.h"
 #include "player/PlayerGD.h"
 #include "player/PlayerGlobalData.h"
+#include "player/PlayerMemory.h"
 #include "player/StartMain.h"
 #include "player/TouristGuideStateStore.h"
 #include "shared/RandomHelper.h"
@@ -44,11 +45,7 @@ inline void CountFlush() {
 
 // Forgets the player layer's loaded records, caches and in-memory values.
 inline void ForgetPlayerState() {
-    PlayerData::Clearn();
-    PlayerGD::Clearn();
-    PlayerGlobalData::ResetForTests();
-    PlayerDataMannager::ResetForTests();
-    TouristGuideStateStore::Clearn();
+    PlayerMemory::Forget();
 }
 
 // Records the value-change messages as (id, payload as text).

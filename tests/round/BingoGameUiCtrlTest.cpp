@@ -7,6 +7,7 @@
 
 #include "RoundFixture.h"
 #include "engine/ui/ScrollRect.h"
+#include "framework/ui/UIManager.h"
 #include "meta/TouristGuideManager.h"
 #include "player/GameTypeMannager.h"
 #include "player/PlayerDataMannager.h"
@@ -19,6 +20,7 @@ namespace {
 
 class ScreenTest : public roundtest::RoundUiFixture {
 protected:
+    static inline const GameAsset StandInGame{"VdioBingo", "Prefabs/Bingo2/GameType/RoundStandInGame"};
     ScreenTest() {
         PlayerGlobalData::gameNowPlayLevel = 1;
         PlayerDataMannager::vdioBingoIsAutoSelectNumber(0);
@@ -26,10 +28,11 @@ protected:
     }
     ~ScreenTest() override { CallNumberManager::instance()->Claern(); }
 
-    // Opens the game screen through the router with `cards` cards and steps its first frame.
+    // Opens the stand-in round's game screen (the router's opens the room screen of the layer above) with
+    // `cards` cards and steps its first frame.
     BingoGameUiCtrl& Open(int cards) {
         PlayerDataMannager::CardCount = cards;
-        GameTypeMannager::instance()->OpenBingoMainGame();
+        UIManager::instance()->OpenUI(StandInGame);
         Step(1);
         BingoGameUiCtrl* screen = BingoGameUiCtrl::instance();
         EXPECT_NE(screen, nullptr);

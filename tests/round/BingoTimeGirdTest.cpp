@@ -124,11 +124,12 @@ TEST_F(GridTest, TheFifthPoolDiamondPaysThePoolAndResetsIt) {
     daubDiamond(0);
     EXPECT_EQ(PlayerGlobalData::getCoinForNowBureau, 0);
     daubDiamond(1);
-    EXPECT_EQ(PlayerDataMannager::playerGameDiamonCount(), 5);
+    EXPECT_EQ(PlayerDataMannager::playerGameDiamonCount(), 0) << "a full pool is emptied where it pays";
     EXPECT_EQ(PlayerGlobalData::getCoinForNowBureau, 12345);
     EXPECT_EQ(PlayerDataMannager::PlayerGameCoinForDiamon(),
               PlayerDataMannager::PlayerStartGameCoinForDiamon());
-    daubDiamond(2);  // the sixth, before the round resets the count
+    daubDiamond(2);  // the sixth starts a new pool and books nothing
+    EXPECT_EQ(PlayerDataMannager::playerGameDiamonCount(), 1);
     EXPECT_EQ(PlayerGlobalData::getCoinForNowBureau, 12345);
     EXPECT_EQ(PlayerGlobalData::getXpForNowBureau, 3);
 }

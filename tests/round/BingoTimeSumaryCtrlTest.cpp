@@ -72,8 +72,9 @@ protected:
     void PayOut(BingoTimeSumaryCtrl* summary, double limit = 60) {
         for (double t = 0; t < limit && summary && !summary->IsPaidOut(); t += 0.25) {
             Advance(0.25);
-            if (engine::GameObject::Find("Canvas/UIRoot/ShowRewardCoinUI/Content/Sure"))
-                Tap("Canvas/UIRoot/ShowRewardCoinUI/Content/Sure");
+            for (const char* button :
+                 {"Canvas/UIRoot/ShowRewardCoinUI/Content/Sure", "Canvas/UIRoot/PlayerUpLevel/Content/OkButton"})
+                if (engine::GameObject::Find(button)) Tap(button);
             summary = BingoTimeSumaryCtrl::instance.Get();
         }
     }

@@ -22,9 +22,10 @@ TEST(StringHelper, Unicode2StringReplacesEscapesOnly) {
     struct Case {
         std::string in, out;
     };
-    for (const Case& c : {Case{"x\\u0041y", "xAy"}, Case{"\\U00e9", "\xC3\xA9"}, Case{"\\u4e2d", "\xE4\xB8\xAD"},
-                          Case{"\\ud83d\\ude00", "\xF0\x9F\x98\x80"}, Case{"\\ud83d!", "\xEF\xBF\xBD!"},
-                          Case{"\\u12", "\\u12"}, Case{"\\x0041", "\\x0041"}, Case{"plain", "plain"}}) {
+    for (const Case& c :
+         {Case{"x\\u0041y", "xAy"}, Case{"\\U00e9", "\xC3\xA9"}, Case{"\\u4e2d", "\xE4\xB8\xAD"},
+          Case{"\\ud83d\\ude00", "\xF0\x9F\x98\x80"}, Case{"\\ud83d!", "\xEF\xBF\xBD!"},
+          Case{"\\u12", "\\u12"}, Case{"\\x0041", "\\x0041"}, Case{"plain", "plain"}}) {
         SCOPED_TRACE(c.in);
         EXPECT_EQ(StringHelper::Unicode2String(c.in), c.out);
     }
@@ -33,7 +34,9 @@ TEST(StringHelper, Unicode2StringReplacesEscapesOnly) {
 TEST(StringHelper, Utf8DecodingReplacesMalformedBytes) {
     EXPECT_EQ(StringHelper::Utf8ToString(Bytes{'h', 'i'}), "hi");
     EXPECT_EQ(StringHelper::Utf8ToString(Bytes{}), "");
-    EXPECT_EQ(StringHelper::Utf8ToString(Bytes{'a', 0xFF, 'b'}), "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(StringHelper::Utf8ToString(Bytes{'a', 0xFF, 'b'}),
+              "a\xEF\xBF\xBD"
+              "b");
     EXPECT_EQ(StringHelper::Utf8ToString(Bytes{0xC3}), "\xEF\xBF\xBD");  // cut sequence
     EXPECT_EQ(StringHelper::Utf8ToString(Bytes{0xEF, 0xBF, 0xBD}), "\xEF\xBF\xBD");
     EXPECT_EQ(StringHelper::ToUtf8("\xC3\xA9"), (Bytes{0xC3, 0xA9}));
@@ -50,4 +53,12 @@ TEST(StringHelper, TextTests) {
     EXPECT_TRUE(StringHelper::IsBaseType("int"));
     EXPECT_FALSE(StringHelper::IsBaseType("Int"));
     EXPECT_EQ(StringHelper::baseComnonTypes.size(), 9u);
+}
+
+TEST(StringHelper, TrimDropsOuterWhiteSpaceOnly) {
+    for (auto [in, out] : {std::pair{"  K7Q 2ZX\t\r\n", "K7Q 2ZX"}, std::pair{"abc", "abc"},
+                           std::pair{" \t ", ""}, std::pair{"", ""}, std::pair{"\xC3\xA9 ", "\xC3\xA9"}}) {
+        SCOPED_TRACE(in);
+        EXPECT_EQ(StringHelper::Trim(in), out);
+    }
 }

@@ -20,7 +20,8 @@ namespace engine {
 
 namespace {
 
-constexpr float MaxStep = 0.1f;  // seconds; a stall (a dragged window, a breakpoint) is not replayed as one jump
+constexpr float MaxStep =
+    0.1f;  // seconds; a stall (a dragged window, a breakpoint) is not replayed as one jump
 
 // The reference resolution scaled to fit 90% of the display, in quarter steps above 1.
 void PickWindowSize(int& width, int& height) {
@@ -28,13 +29,14 @@ void PickWindowSize(int& width, int& height) {
     height = static_cast<int>(Canvas::ReferenceResolution.y);
     if (const auto& flag = CommandLine::Current().windowSize) {
         int w = 0, h = 0;
-        if (std::sscanf(flag->c_str(), "%dx%d", &w, &h) == 2 && w >= 64 && h >= 64 && w <= 16384 && h <= 16384) {
+        if (std::sscanf(flag->c_str(), "%dx%d", &w, &h) == 2 && w >= 64 && h >= 64 && w <= 16384 &&
+            h <= 16384) {
             width = w;
             height = h;
             return;
         }
-        Console::Warning("--window-size needs WIDTHxHEIGHT, such as 1280x720; using " + std::to_string(width) + "x" +
-                         std::to_string(height));
+        Console::Warning("--window-size needs WIDTHxHEIGHT, such as 1280x720; using " +
+                         std::to_string(width) + "x" + std::to_string(height));
     }
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
@@ -63,9 +65,9 @@ std::unique_ptr<Backend> SdlWindowBackend::Create() {
     std::unique_ptr<SdlWindowBackend> backend(new SdlWindowBackend());
     int width = 0, height = 0;
     PickWindowSize(width, height);
-    backend->window = SDL_CreateWindow(Application::productName.c_str(), SDL_WINDOWPOS_CENTERED,
-                                       SDL_WINDOWPOS_CENTERED, width, height,
-                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    backend->window =
+        SDL_CreateWindow(Application::productName.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!backend->window) {
         Console::Warning(std::string("Window: could not be opened: ") + SDL_GetError());
         return nullptr;
@@ -73,7 +75,8 @@ std::unique_ptr<Backend> SdlWindowBackend::Create() {
     backend->renderer =
         SDL_CreateRenderer(backend->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     backend->vsync = backend->renderer != nullptr;
-    if (!backend->renderer) backend->renderer = SDL_CreateRenderer(backend->window, -1, SDL_RENDERER_SOFTWARE);
+    if (!backend->renderer)
+        backend->renderer = SDL_CreateRenderer(backend->window, -1, SDL_RENDERER_SOFTWARE);
     if (!backend->renderer) {
         Console::Warning(std::string("Window: no renderer: ") + SDL_GetError());
         return nullptr;
@@ -98,7 +101,8 @@ SdlWindowBackend::~SdlWindowBackend() {
 
 void SdlWindowBackend::UpdateScreenSize() {
     int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) SDL_GetWindowSize(window, &w, &h);
+    if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0)
+        SDL_GetWindowSize(window, &w, &h);
     Screen::SetSize(w, h);
     canvas.Resize(Screen::width, Screen::height);
 }
@@ -113,14 +117,21 @@ Vector2 SdlWindowBackend::ToScreen(float x, float y) const {
 
 void SdlWindowBackend::HandleEvent(const SDL_Event& e) {
     switch (e.type) {
-        case SDL_QUIT: quit = true; break;
+        case SDL_QUIT:
+            quit = true;
+            break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
                 UpdateScreenSize();
+            else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                Application::SetFocus(true);
+            else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                Application::SetFocus(false);
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which != SDL_TOUCH_MOUSEID)
-                Input::FeedMouseMove(ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+                Input::FeedMouseMove(
+                    ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
@@ -152,8 +163,11 @@ void SdlWindowBackend::HandleEvent(const SDL_Event& e) {
             if (KeyCode key = detail::KeyFromSdl(e.key.keysym.sym); key != KeyCode::None)
                 Input::FeedKey(key, e.type == SDL_KEYDOWN);
             break;
-        case SDL_TEXTINPUT: Input::FeedText(e.text.text); break;
-        default: break;
+        case SDL_TEXTINPUT:
+            Input::FeedText(e.text.text);
+            break;
+        default:
+            break;
     }
 }
 
@@ -165,7 +179,8 @@ bool SdlWindowBackend::BeginFrame() {
 
 float SdlWindowBackend::NextDeltaTime() {
     std::uint64_t now = SDL_GetPerformanceCounter();
-    double seconds = static_cast<double>(now - lastCounter) / static_cast<double>(SDL_GetPerformanceFrequency());
+    double seconds =
+        static_cast<double>(now - lastCounter) / static_cast<double>(SDL_GetPerformanceFrequency());
     lastCounter = now;
     return std::clamp(static_cast<float>(seconds), 0.0f, MaxStep);
 }
@@ -174,8 +189,8 @@ void SdlWindowBackend::EndFrame() {
     SDL_Surface* surface = canvas.Surface();
     if (!texture || textureWidth != surface->w || textureHeight != surface->h) {
         if (texture) SDL_DestroyTexture(texture);
-        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, surface->w,
-                                    surface->h);
+        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                    surface->w, surface->h);
         textureWidth = surface->w;
         textureHeight = surface->h;
     }

@@ -56,6 +56,11 @@ engine::GameObject* EngineExtention::GetChild(engine::GameObject* go, const std:
     return nullptr;
 }
 
+engine::GameObject* EngineExtention::FindChild(const engine::GameObject* go, std::string_view path) {
+    engine::Transform* found = go ? go->transform().Find(path) : nullptr;
+    return found ? &found->gameObject() : nullptr;
+}
+
 engine::GameObject* EngineExtention::GetLastChild(engine::GameObject* go) {
     if (!go || go->childCount() == 0) return nullptr;
     return go->GetChild(go->childCount() - 1);

@@ -56,6 +56,8 @@ struct EngineExtention {
     static engine::GameObject* GetChild(engine::GameObject* go,
                                         const std::vector<ChildCondition>& condtions = {});
     static engine::GameObject* GetLastChild(engine::GameObject* go);
+    // The object at path ("A/B") below go, inactive ones included; null when there is none.
+    static engine::GameObject* FindChild(const engine::GameObject* go, std::string_view path);
 
     static std::vector<float> ToArray(engine::Vector3 src) { return {src.x, src.y, src.z}; }
     static engine::Vector3 ArrayToVector3(const std::vector<float>& src);

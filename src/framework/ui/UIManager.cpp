@@ -190,5 +190,12 @@ engine::GameObject* UIManager::FindWindow(const GameAsset& asset) const {
     return found == m_allUIItem.end() ? nullptr : found->second.uiObj.Get();
 }
 
+std::optional<GameAsset> UIManager::AssetOf(const engine::GameObject* window) const {
+    if (!window) return std::nullopt;
+    for (const auto& [key, item] : m_allUIItem)
+        if (item.uiObj.Get() == window) return item.asset;
+    return std::nullopt;
+}
+
 bool UIManager::lockUI() const { return !engine::EventSystem::enabled; }
 void UIManager::SetLockUI(bool locked) { engine::EventSystem::enabled = !locked; }

@@ -57,6 +57,8 @@ public:
 
     // The window of an asset when it exists, for tests and screens that look a window up.
     engine::GameObject* FindWindow(const GameAsset& asset) const;
+    // The asset a window was opened from, when the manager holds it.
+    std::optional<GameAsset> AssetOf(const engine::GameObject* window) const;
     const std::vector<GameAsset>& OpenList() const { return _openUiList; }
 
 private:

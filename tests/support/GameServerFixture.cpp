@@ -1,4 +1,4 @@
-#include "GameServerFixture.h"
+#include "support/GameServerFixture.h"
 
 #include <deque>
 #include <future>

@@ -1,0 +1,120 @@
+// The classic video-bingo round headless: a whole round of 4 cards with auto-daub from the screen's opening
+// to game over at fixed 1/30 s steps (goal: under 100 ms of CPU), one steady frame of it with every overlay
+// live (goal: under 0.3 ms of logic) and drawing that frame at 1280x720 with the software renderer (goal:
+// under 8 ms).
+#include <benchmark/benchmark.h>
+
+#include "engine/core/Console.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/testing/Harness.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/MediaSetup.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/MessageManger.h"
+#include "framework/SchudleManger.h"
+#include "framework/ui/UIKitSetup.h"
+#include "framework/ui/UIManager.h"
+#include "player/GameTypeMannager.h"
+#include "player/PlayerData.h"
+#include "player/PlayerDataMannager.h"
+#include "player/PlayerGD.h"
+#include "player/PlayerGlobalData.h"
+#include "player/TouristGuideStateStore.h"
+#include "rooms/RoomsComponents.h"
+#include "rooms/VdioBingoGameUICtrl.h"
+#include "round/CallNumberManager.h"
+#include "shared/RandomHelper.h"
+
+namespace {
+
+void ForgetPlayerState() {
+    PlayerData::Clearn();
+    PlayerGD::Clearn();
+    PlayerGlobalData::ResetForTests();
+    PlayerDataMannager::ResetForTests();
+}
+
+// A headless world with the game's window root, the in-round tutorial done and auto-daub on.
+struct World {
+    World() : harness(BINGO_ASSETS_DIR) {
+        engine::Console::SetEcho(false);
+        engine::RegisterMedia();
+        RegisterUIKit();
+        RegisterRoomsComponents();
+        ForgetPlayerState();
+        ClientServerLib::RandomHelper::Seed(7);
+        engine::Screen::SetSize(1280, 720);
+        engine::GameObject& canvas = engine::GameObject::Create("Canvas");
+        canvas.AddComponent<engine::Canvas>();
+        engine::GameObject& root = engine::GameObject::Create("UIRoot", &canvas);
+        root.AddComponent<engine::RectTransform>().sizeDelta = {1280, 720};
+        SchudleManger::instance();
+        harness.Step(2);
+        TouristGuideStateStore::SetTouristGuideState(3, TouristGuideStateStore::FinishTorist);
+        PlayerDataMannager::vdioBingoIsAutoSelectNumber(1);
+    }
+    ~World() {
+        ForgetPlayerState();
+        engine::Console::SetEcho(true);
+    }
+    void OpenRound() {
+        PlayerGlobalData::gameNowPlayLevel = 1;
+        PlayerDataMannager::ResetOnGameStart();
+        PlayerDataMannager::CardCount = 4;
+        PlayerDataMannager::PerBitCardCount = 1;
+        GameTypeMannager::instance()->OpenBingoMainGame();
+    }
+    engine::Harness harness;
+};
+
+void BM_WholeClassicRoundOf4CardsWithAutoDaub(benchmark::State& state) {
+    World world;
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        world.OpenRound();
+        while (PlayerDataMannager::gameState() != GameState::GameOver && frames < 100'000) {
+            world.harness.Step(1);
+            ++frames;
+        }
+        state.PauseTiming();
+        UIManager::instance()->CloseAll();
+        world.harness.Step(2);
+        state.ResumeTiming();
+    }
+    state.counters["frames"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_WholeClassicRoundOf4CardsWithAutoDaub)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+// Mid-round: balls on the rail, the board half coloured, cards daubed, the meter charging.
+World& MidRound() {
+    static World* world = [] {
+        auto* w = new World();
+        w->OpenRound();
+        w->harness.Advance(6.7 + 15 * PlayerDataMannager::callNumberSpeedToTime());
+        return w;
+    }();
+    return *world;
+}
+
+void BM_SteadyRoundFrame(benchmark::State& state) {
+    World& world = MidRound();
+    for (auto _ : state) world.harness.Step(1);
+}
+BENCHMARK(BM_SteadyRoundFrame)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+
+void BM_DrawRoundFrame1280x720(benchmark::State& state) {
+    MidRound();
+    engine::RenderTarget target(1280, 720);
+    engine::Renderer::DrawFrame(target);
+    for (auto _ : state) {
+        engine::Renderer::DrawFrame(target);
+        benchmark::DoNotOptimize(target.Surface());
+    }
+}
+BENCHMARK(BM_DrawRoundFrame1280x720)->Unit(benchmark::kMillisecond);
+
+}  // namespace

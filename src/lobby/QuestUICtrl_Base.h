@@ -1,0 +1,45 @@
+#pragma once
+// The view of the quest list "Prefabs/Common/QuestUI": its parts by fixed path, found when it wakes, the two
+// buttons bound to overridable slots, and the view record of one row.
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class Slider;
+class Text;
+}  // namespace engine
+
+class QuestUICtrl_Base : public engine::Component {
+public:
+    // One row of the list; attached to the row under "ic" and made once.
+    struct TaskItem_IC {
+        engine::Ref<engine::GameObject> self;
+        engine::Ref<engine::Image> icon;
+        engine::Ref<engine::Text> title;
+        engine::Ref<engine::Text> descript;
+        engine::Ref<engine::Image> rewardIcon;
+        engine::Ref<engine::Text> rewardCount;
+        engine::Ref<engine::Button> receive;
+        engine::Ref<engine::Slider> progressSlider;
+        engine::Ref<engine::Text> progressText;
+        engine::Ref<engine::GameObject> waitRestMark;
+    };
+
+    virtual void FindObjs();
+    virtual void InitUIEvent();
+    virtual void OnMenusClick() {}
+    virtual void OnCloseButtonClick() {}
+
+    void Awake() override;
+
+protected:
+    engine::Ref<engine::GameObject> _content;
+    engine::Ref<engine::Button> _menus;
+    engine::Ref<engine::GameObject> _taskBodyList;
+    engine::Ref<engine::GameObject> _taskItem;
+    engine::Ref<engine::Button> _closeButton;
+};

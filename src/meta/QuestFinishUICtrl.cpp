@@ -1,0 +1,135 @@
+#include "meta/QuestFinishUICtrl.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/ui/AnimationExtent.h"
+#include "framework/ui/EngineExtention.h"
+#include "framework/ui/PopupView.h"
+#include "framework/ui/UIManager.h"
+#include "framework/ui/UIType.h"
+#include "player/PlayerDataMannager.h"
+#include "player/PlayerGD.h"
+#include "player/PlayerGlobalData.h"
+
+namespace {
+
+constexpr float CloseTime = 0.5f;
+constexpr int WeeklyShareReward = 2000, DailyShareReward = 1000;
+
+}  // namespace
+
+void QuestFinishUICtrl::CheckNewTaskFinish(std::function<void()> callback) {
+    checkNewFinishCallback = std::move(callback);
+    GameTaskMananger* quests = GameTaskMananger::instance();
+    newFinishTask = quests->GetNewFinish();
+    quests->ClearnNewFinish();
+    ShowNext();
+}
+
+void QuestFinishUICtrl::ShowNext() {
+    if (newFinishTask.empty()) {
+        if (auto done = checkNewFinishCallback) done();
+        return;
+    }
+    const auto next = newFinishTask.front();
+    newFinishTask.erase(newFinishTask.begin());
+    if (!next.A) {
+        ShowNext();
+        return;
+    }
+    Show(*next.A, &QuestFinishUICtrl::ShowNext);
+}
+
+void QuestFinishUICtrl::Show(const GameTaskConfig& config, std::function<void()> callback) {
+    UIManager::instance()->OpenUI(UIType::QuestFinishUI, ComponentKind::Of<QuestFinishUICtrl>(),
+                                  [config, callback = std::move(callback)](engine::GameObject* window) {
+                                      auto* popup =
+                                          window ? window->GetComponent<QuestFinishUICtrl>() : nullptr;
+                                      if (!popup) return;
+                                      popup->showConfig = config;
+                                      popup->callback = callback;
+                                  });
+}
+
+void QuestFinishUICtrl::Awake() {
+    QuestFinishUICtrl_Base::Awake();
+    AnimationExtent::OrderPlay(PopupView::AnimationOf(_content.Get()), "Show");
+}
+
+void QuestFinishUICtrl::Start() {
+    EngineExtention::SetUIIsOpen(&gameObject(), true);
+    shareRewardCount = showConfig.groupBy == QuestGroupType::Weekly ? WeeklyShareReward : DailyShareReward;
+    InitUI();
+}
+
+void QuestFinishUICtrl::InitUI() {
+    if (auto* t = _title.Get()) t->text = showConfig.title;
+    if (auto* t = _finishTip.Get()) t->text = showConfig.FinishTipText();
+    PopupView::SetIcon(_rewardIcon.Get(), PlayerGlobalData::LoadItemIcon(showConfig.rewardType));
+    if (auto* t = _rewardCount.Get())
+        t->text = PlayerGlobalData::GetMonoyString(showConfig.rewardCount, ',', 3);
+    PopupView::SetIcon(_taskIcon.Get(), GameTaskMananger::LoadTaskTypeIcon(showConfig.taskType));
+    if (auto* t = _shareRewardCount.Get())
+        t->text = PlayerGlobalData::GetMonoyString(shareRewardCount, ',', 3);
+}
+
+void QuestFinishUICtrl::OnCloseButtonClick() {
+    PopupView::Click();
+    CloseUI();
+}
+
+void QuestFinishUICtrl::OnShareClick() {
+    PopupView::Click();
+}
+
+void QuestFinishUICtrl::OnNoShareClick() {
+    PopupView::Click();
+    CloseUI();
+}
+
+void QuestFinishUICtrl::OnNoshareOkClick() {
+    PopupView::Click();
+    CloseUI();
+}
+
+void QuestFinishUICtrl::CloseUI() {
+    engine::GameObject* window = &gameObject();
+    if (!EngineExtention::GetUIIsOpen(window)) return;  // closing already: a second press pays nothing
+    EngineExtention::SetUIIsOpen(window, false);
+    DoReward();
+    PopupView::ReverseAndClose(
+        *this, _content.Get(), UIType::QuestFinishUI, CloseTime,
+        [done = callback] {
+            if (done) done();
+        },
+        "UIOpen");
+}
+
+void QuestFinishUICtrl::DoReward() {
+    GameTaskMananger* quests = GameTaskMananger::instance();
+    if (auto progress = quests->GetQuestSaveItemById(showConfig.id)) progress->state = QuestState::WaitReSet;
+    quests->SaveTaskData();
+    // Paid at once, before any flight: a close or a kill after the press loses nothing.
+    AddReward(showConfig, showConfig.rewardCount);
+}
+
+void QuestFinishUICtrl::AddReward(const GameTaskConfig& config, int amount) {
+    if (config.rewardType == BingoNodeType::ZhuanShi)
+        PlayerDataMannager::ChangeDiamon(amount, true);
+    else if (config.rewardType == BingoNodeType::Coin)
+        PlayerDataMannager::ChangeCoin(amount, true);
+}
+
+engine::DateTime QuestFinishUICtrl::GetLastShareTime(QuestGroupType group) {
+    const PlayerGD& record = PlayerGD::r();
+    return GameTaskMananger::GetStartTime(
+        group, group == QuestGroupType::Daily ? record.ShareDailyTime : record.ShareWeeklyTime);
+}
+
+void QuestFinishUICtrl::SetLastShareTime(QuestGroupType group) {
+    (group == QuestGroupType::Daily ? PlayerGD::w().ShareDailyTime : PlayerGD::w().ShareWeeklyTime) =
+        engine::DateTime::Now();
+}
