@@ -2,11 +2,9 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "player/GameTypeMannager.h"
-#include "player/StandInScreen.h"
 #include "player/StartMain.h"
 
 void RegisterPlayerComponents() {
     engine::ComponentRegistry::Register<StartMain>("StartMain");
     engine::ComponentRegistry::Register<GameTypeMannager>("GameTypeMannager");
-    engine::ComponentRegistry::Register<StandInScreen>("StandInScreen");
 }
