@@ -2,23 +2,17 @@
 // The discount pop-up's view: three panels under "Content", each with its close button, found by path when it
 // wakes (FindObjs).
 
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "framework/ui/PopupView.h"
 
 namespace engine {
 class Button;
 class GameObject;
 }  // namespace engine
 
-class DiscountUICtrl_Base : public engine::Component {
+class DiscountUICtrl_Base : public PopupViewBase {
 public:
-    virtual void FindObjs();
-    virtual void InitUIEvent() {}
-
-    void Awake() override {
-        FindObjs();
-        InitUIEvent();
-    }
+    void FindObjs() override;
 
 protected:
     engine::Ref<engine::GameObject> _content;  // "Content": the panels "Discount1" to "Discount3"

@@ -35,9 +35,8 @@ void EarnChipPopUpUICtrl::Awake() {
     m_WatchVideoTimes = PopupView::Find<engine::Text>(self, "EarnTip/Content/Video/WatchTimes");
     m_WatchVidoBtn = PopupView::Find<engine::Button>(self, "EarnTip/Content/Video/Watch");
     m_NoInstall = PopupView::FindRef(self, "EarnTip/Content/App/NoInstall");
-    if (auto* b = m_WatchVidoBtn.Get()) b->onClick.AddListener([this] { OnWatch(); }, this);
-    if (auto b = PopupView::Find<engine::Button>(self, "EarnTip/Content/CloseButton"))
-        b->onClick.AddListener([this] { OnClose(); }, this);
+    PopupView::OnClick(*this, m_WatchVidoBtn.Get(), [this] { OnWatch(); });
+    PopupView::Bind(*this, "EarnTip/Content/CloseButton", [this] { OnClose(); });
     SetShown(m_NoInstall.Get(), false);
     AnimationExtent::OrderPlay(PopupView::AnimationOf(m_EarnTipContent.Get()));
     DrawVideoPart(nowWatchVdioTimes(), false);
@@ -47,10 +46,7 @@ void EarnChipPopUpUICtrl::Start() {
     m_IsCheckVideo = true;
     PopupView::Click();
     SetShown(m_EarnTip.Get(), true);
-    if (auto* content = m_EarnTipContent.Get()) {
-        content->transform().localScale = engine::Vector3(0, 0, 1);
-        engine::ScaleTo(content->transform(), engine::Vector3(1, 1, 1), m_ShowUiUseTime);
-    }
+    PopupView::ScaleIn(m_EarnTipContent.Get(), m_ShowUiUseTime);
     RefreshVideoPart();
     AdsSuperManager* ads = AdsSuperManager::instance();
     if (!ads->VideoAdIsLoadOk()) ads->LoadVideoAD({});
@@ -121,8 +117,7 @@ void EarnChipPopUpUICtrl::OnVideoResult(bool rewarded) {
 }
 
 void EarnChipPopUpUICtrl::OnClose() {
-    if (closing) return;
-    closing = true;
+    if (!closing.Take()) return;
     PopupView::Click();
     PopupView::ReverseAndClose(*this, m_EarnTipContent.Get(), UIType::EarnChipsPopup, m_ShowUiUseTime);
 }

@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "framework/ui/PopupView.h"
 
 namespace engine {
 class Button;
@@ -51,5 +52,5 @@ private:
     engine::Ref<engine::GameObject> m_NoInstall;
     bool m_IsCheckVideo = false;
     bool m_CurrentAudioLoadState = false;
-    bool closing = false;
+    PopupView::Once closing;
 };

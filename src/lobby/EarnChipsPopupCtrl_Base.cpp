@@ -3,12 +3,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "framework/ui/PopupView.h"
-
-void EarnChipsPopupCtrl_Base::Awake() {
-    FindObjs();
-    InitUIEvent();
-}
 
 void EarnChipsPopupCtrl_Base::FindObjs() {
     engine::GameObject& self = gameObject();
@@ -27,8 +21,7 @@ void EarnChipsPopupCtrl_Base::FindObjs() {
 }
 
 void EarnChipsPopupCtrl_Base::InitUIEvent() {
-    if (auto* b = _copySelfCode.Get()) b->onClick.AddListener([this] { OnCopySelfCodeClick(); }, this);
-    if (auto* b = _inviteFacebook.Get()) b->onClick.AddListener([this] { OnInviteFacebookClick(); }, this);
-    if (auto* b = _submitFriendsCode.Get())
-        b->onClick.AddListener([this] { OnSubmitFriendsCodeClick(); }, this);
+    PopupView::OnClick(*this, _copySelfCode.Get(), [this] { OnCopySelfCodeClick(); });
+    PopupView::OnClick(*this, _inviteFacebook.Get(), [this] { OnInviteFacebookClick(); });
+    PopupView::OnClick(*this, _submitFriendsCode.Get(), [this] { OnSubmitFriendsCodeClick(); });
 }

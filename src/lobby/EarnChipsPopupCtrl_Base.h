@@ -2,8 +2,8 @@
 // The view of the earn-chips window's invite half: its parts by fixed path below the window, found when it
 // wakes, and the three buttons bound to overridable slots.
 
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "framework/ui/PopupView.h"
 
 namespace engine {
 class Button;
@@ -12,15 +12,13 @@ class InputField;
 class Text;
 }  // namespace engine
 
-class EarnChipsPopupCtrl_Base : public engine::Component {
+class EarnChipsPopupCtrl_Base : public PopupViewBase {
 public:
-    virtual void FindObjs();
-    virtual void InitUIEvent();
+    void FindObjs() override;
+    void InitUIEvent() override;
     virtual void OnCopySelfCodeClick() {}
     virtual void OnInviteFacebookClick() {}
     virtual void OnSubmitFriendsCodeClick() {}
-
-    void Awake() override;
 
 protected:
     engine::Ref<engine::Text> _selfInviteCode;

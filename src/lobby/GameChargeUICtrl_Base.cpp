@@ -1,10 +1,9 @@
 #include "lobby/GameChargeUICtrl_Base.h"
 
 #include "engine/core/GameObject.h"
-#include "framework/ui/EngineExtention.h"
 
 void GameChargeUICtrl_Base::FindObjs() {
-    auto find = [this](const char* path) { return EngineExtention::FindChild(&gameObject(), path); };
+    auto find = [this](std::string_view path) { return PopupView::FindRef(gameObject(), path); };
     _content = find("Content");
     _menus = find("Content/Menus");
     _coin = find("Content/Menus/Coin");

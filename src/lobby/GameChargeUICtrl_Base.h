@@ -2,8 +2,8 @@
 // The charge window's view: its tab buttons and pages, found by path when it wakes (FindObjs). One tab button
 // and one page per tab, in tab order (coins, gems, power-ups).
 
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "framework/ui/PopupView.h"
 
 namespace engine {
 class Button;
@@ -11,7 +11,7 @@ class GameObject;
 class Transform;
 }  // namespace engine
 
-class GameChargeUICtrl_Base : public engine::Component {
+class GameChargeUICtrl_Base : public PopupViewBase {
 public:
     // One tab button, kept in the attached data of its object under "ic".
     struct MenusItem_IC {
@@ -22,13 +22,7 @@ public:
         engine::Ref<engine::Transform> show;  // "Show": where it sits while its tab is selected
     };
 
-    virtual void FindObjs();
-    virtual void InitUIEvent() {}
-
-    void Awake() override {
-        FindObjs();
-        InitUIEvent();
-    }
+    void FindObjs() override;
 
 protected:
     engine::Ref<engine::GameObject> _content;      // "Content"

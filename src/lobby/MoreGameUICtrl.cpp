@@ -60,8 +60,7 @@ void MoreGameUICtrl::OnIcon(int index) {
 }
 
 void MoreGameUICtrl::OnClose() {
-    if (closing) return;
-    closing = true;
+    if (!closing.Take()) return;
     PopupView::Click();
     PopupView::ReverseAndClose(*this, _content.Get(), UIType::MoreGameUI, CloseTime);
 }

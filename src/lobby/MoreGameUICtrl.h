@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "framework/ui/PopupView.h"
 
 namespace engine {
 class GameObject;
@@ -33,5 +34,5 @@ private:
 
     engine::Ref<engine::GameObject> _iconList;
     engine::Ref<engine::GameObject> _content;
-    bool closing = false;
+    PopupView::Once closing;
 };

@@ -52,8 +52,7 @@ void QuestUICtrl::OnMenusClick() {
 }
 
 void QuestUICtrl::OnCloseButtonClick() {
-    if (closing) return;
-    closing = true;
+    if (!closing.Take()) return;
     PopupView::Click();
     PopupView::ReverseAndClose(*this, _content.Get(), UIType::QuestUI, CloseTime);
 }

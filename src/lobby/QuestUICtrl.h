@@ -28,5 +28,5 @@ public:
 
 private:
     std::shared_ptr<TaskItem_IC> ViewOf(engine::GameObject& row);
-    bool closing = false;
+    PopupView::Once closing;
 };

@@ -1,12 +1,6 @@
 #include "lobby/QuestUICtrl_Base.h"
 
 #include "engine/ui/Button.h"
-#include "framework/ui/PopupView.h"
-
-void QuestUICtrl_Base::Awake() {
-    FindObjs();
-    InitUIEvent();
-}
 
 void QuestUICtrl_Base::FindObjs() {
     engine::GameObject& self = gameObject();
@@ -18,6 +12,6 @@ void QuestUICtrl_Base::FindObjs() {
 }
 
 void QuestUICtrl_Base::InitUIEvent() {
-    if (auto* b = _menus.Get()) b->onClick.AddListener([this] { OnMenusClick(); }, this);
-    if (auto* b = _closeButton.Get()) b->onClick.AddListener([this] { OnCloseButtonClick(); }, this);
+    PopupView::OnClick(*this, _menus.Get(), [this] { OnMenusClick(); });
+    PopupView::OnClick(*this, _closeButton.Get(), [this] { OnCloseButtonClick(); });
 }

@@ -2,8 +2,8 @@
 // The view of the quest list "Prefabs/Common/QuestUI": its parts by fixed path, found when it wakes, the two
 // buttons bound to overridable slots, and the view record of one row.
 
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "framework/ui/PopupView.h"
 
 namespace engine {
 class Button;
@@ -13,7 +13,7 @@ class Slider;
 class Text;
 }  // namespace engine
 
-class QuestUICtrl_Base : public engine::Component {
+class QuestUICtrl_Base : public PopupViewBase {
 public:
     // One row of the list; attached to the row under "ic" and made once.
     struct TaskItem_IC {
@@ -29,12 +29,10 @@ public:
         engine::Ref<engine::GameObject> waitRestMark;
     };
 
-    virtual void FindObjs();
-    virtual void InitUIEvent();
+    void FindObjs() override;
+    void InitUIEvent() override;
     virtual void OnMenusClick() {}
     virtual void OnCloseButtonClick() {}
-
-    void Awake() override;
 
 protected:
     engine::Ref<engine::GameObject> _content;

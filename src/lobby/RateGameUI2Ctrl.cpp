@@ -2,9 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
-#include "framework/ui/PopupView.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIType.h"
 #include "meta/ShowRewardCoinUICtrl.h"
@@ -22,40 +20,33 @@ void RateGameUI2Ctrl::Awake() {
 }
 
 void RateGameUI2Ctrl::Start() {
-    engine::GameObject& self = gameObject();
-    m_Content = PopupView::FindRef(self, "Content");
-    if (auto b = PopupView::Find<engine::Button>(self, "Content/Yes"))
-        b->onClick.AddListener([this] { OnYes(); }, this);
-    if (auto b = PopupView::Find<engine::Button>(self, "Content/No"))
-        b->onClick.AddListener([this] { OnNo(); }, this);
-    if (auto* content = m_Content.Get()) {
-        content->transform().localScale = engine::Vector3(0, 0, 1);
-        engine::ScaleTo(content->transform(), engine::Vector3(1, 1, 1), ScaleTime);
-    }
+    m_Content = PopupView::FindRef(gameObject(), "Content");
+    PopupView::Bind(*this, "Content/Yes", [this] { OnYes(); });
+    PopupView::Bind(*this, "Content/No", [this] { OnNo(); });
+    PopupView::ScaleIn(m_Content.Get(), ScaleTime);
 }
 
 void RateGameUI2Ctrl::OnYes() {
-    if (closing) return;
+    if (closing.Taken()) return;
     PopupView::Click();
     PlayerGlobalData::gameRateState(Rated);
     engine::Application::OpenURL(PlayerGlobalData::appMarketUrl);
 }
 
 void RateGameUI2Ctrl::OnNo() {
-    if (closing) return;
+    if (closing.Taken()) return;
     PopupView::Click();
     PlayerGlobalData::gameRateState(Declined);
     CloseUI();
 }
 
 void RateGameUI2Ctrl::OnFocus(bool hasFocus) {
-    if (!hasFocus || closing || PlayerGlobalData::gameRateState() != Rated) return;
+    if (!hasFocus || closing.Taken() || PlayerGlobalData::gameRateState() != Rated) return;
     ShowRewardCoinUICtrl::ShowRewardCoin(m_RateGetCoin, {});
     CloseUI();
 }
 
 void RateGameUI2Ctrl::CloseUI() {
-    if (closing) return;
-    closing = true;
+    if (!closing.Take()) return;
     PopupView::ScaleOutAndClose(*this, m_Content.Get(), UIType::GameRateUI2, ScaleTime);
 }

@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "framework/ui/PopupView.h"
 
 namespace engine {
 class GameObject;
@@ -26,5 +27,5 @@ private:
     void CloseUI();
 
     engine::Ref<engine::GameObject> m_Content;
-    bool closing = false;  // the close runs once: a focus gain during it pays nothing more
+    PopupView::Once closing;  // the close runs once: a focus gain during it pays nothing more
 };

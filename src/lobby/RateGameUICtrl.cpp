@@ -2,7 +2,6 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "framework/ui/PopupView.h"
@@ -21,22 +20,15 @@ void RateGameUICtrl::Awake() {
     engine::GameObject& self = gameObject();
     m_Content = PopupView::FindRef(self, "Content");
     m_StartList = PopupView::FindRef(self, "Content/StartList");
-    if (auto b = PopupView::Find<engine::Button>(self, "Content/Submit"))
-        b->onClick.AddListener([this] { OnSubmit(); }, this);
-    if (auto b = PopupView::Find<engine::Button>(self, "Content/No"))
-        b->onClick.AddListener([this] { Answer(Declined); }, this);
-    if (auto b = PopupView::Find<engine::Button>(self, "Content/Later"))
-        b->onClick.AddListener([this] { Answer(Later); }, this);
-    if (auto* content = m_Content.Get()) {
-        content->transform().localScale = engine::Vector3(0, 0, 1);
-        engine::ScaleTo(content->transform(), engine::Vector3(1, 1, 1), ScaleTime);
-    }
+    PopupView::Bind(*this, "Content/Submit", [this] { OnSubmit(); });
+    PopupView::Bind(*this, "Content/No", [this] { Answer(Declined); });
+    PopupView::Bind(*this, "Content/Later", [this] { Answer(Later); });
+    PopupView::ScaleIn(m_Content.Get(), ScaleTime);
     if (engine::GameObject* list = m_StartList.Get()) {
         for (int i = 0; i < list->transform().childCount(); ++i) {
             engine::GameObject& star = list->transform().GetChild(i)->gameObject();
             stars.emplace_back(star.GetComponent<engine::Image>());
-            if (auto* button = star.GetComponent<engine::Button>())
-                button->onClick.AddListener([this, i] { OnStar(i); }, this);
+            PopupView::OnClick(*this, star.GetComponent<engine::Button>(), [this, i] { OnStar(i); });
         }
     }
     ShowStars(0);
@@ -54,15 +46,14 @@ void RateGameUICtrl::OnStar(int index) {
 }
 
 void RateGameUICtrl::OnSubmit() {
-    if (closing) return;
+    if (closing.Taken()) return;
     if (m_CurrentStartCount >= StoreStars) engine::Application::OpenURL(PlayerGlobalData::appMarketUrl);
     Answer(Rated);
 }
 
 void RateGameUICtrl::Answer(int rateState) {
-    if (closing) return;
+    if (!closing.Take()) return;
     PopupView::Click();
     PlayerGlobalData::gameRateState(rateState);
-    closing = true;
     PopupView::ScaleOutAndClose(*this, m_Content.Get(), UIType::GameRateUI, ScaleTime);
 }

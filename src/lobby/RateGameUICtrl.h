@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "framework/ui/PopupView.h"
 
 namespace engine {
 class GameObject;
@@ -31,5 +32,5 @@ private:
     std::vector<engine::Ref<engine::Image>> stars;
     int m_CurrentStartCount = 0;
     engine::Color m_TouMing{1, 1, 1, 0};  // an unchosen star
-    bool closing = false;
+    PopupView::Once closing;
 };

@@ -2,12 +2,6 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "framework/ui/PopupView.h"
-
-void NewThemeOpenUICtrl_Base::Awake() {
-    FindObjs();
-    InitUIEvent();
-}
 
 void NewThemeOpenUICtrl_Base::FindObjs() {
     engine::GameObject& self = gameObject();
@@ -18,6 +12,6 @@ void NewThemeOpenUICtrl_Base::FindObjs() {
 }
 
 void NewThemeOpenUICtrl_Base::InitUIEvent() {
-    if (auto* b = _continue.Get()) b->onClick.AddListener([this] { OnContinueClick(); }, this);
-    if (auto* b = _lobby.Get()) b->onClick.AddListener([this] { OnLobbyClick(); }, this);
+    PopupView::OnClick(*this, _continue.Get(), [this] { OnContinueClick(); });
+    PopupView::OnClick(*this, _lobby.Get(), [this] { OnLobbyClick(); });
 }

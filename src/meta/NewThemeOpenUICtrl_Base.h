@@ -2,8 +2,8 @@
 // The view of the new-room pop-up "Prefabs/Bingo2/OtherUI/NewThemeOpenUI": its parts by fixed path, found
 // when it wakes, and the two buttons bound to overridable slots.
 
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "framework/ui/PopupView.h"
 
 namespace engine {
 class Button;
@@ -11,14 +11,12 @@ class GameObject;
 class Image;
 }  // namespace engine
 
-class NewThemeOpenUICtrl_Base : public engine::Component {
+class NewThemeOpenUICtrl_Base : public PopupViewBase {
 public:
-    virtual void FindObjs();
-    virtual void InitUIEvent();
+    void FindObjs() override;
+    void InitUIEvent() override;
     virtual void OnContinueClick() {}
     virtual void OnLobbyClick() {}
-
-    void Awake() override;
 
 protected:
     engine::Ref<engine::GameObject> _content;  // "Content"

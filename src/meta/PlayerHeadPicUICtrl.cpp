@@ -120,7 +120,7 @@ void PlayerHeadPicUICtrl::UpdateItemSelect() {
 }
 
 void PlayerHeadPicUICtrl::OnClickHeadPic(engine::Transform* item) {
-    if (!item || closing) return;
+    if (!item || closing.Taken()) return;
     _nowUseIndex = AttachDataExtention::GetData<int>(&item->gameObject(), NumberKey, -1);
     UpdateItemSelect();
     PopupView::Click();
@@ -128,18 +128,18 @@ void PlayerHeadPicUICtrl::OnClickHeadPic(engine::Transform* item) {
 }
 
 void PlayerHeadPicUICtrl::OnClickUpLoadButton() {
-    if (closing) return;
+    if (closing.Taken()) return;
     PopupView::Click();
     engine::Ref<PlayerHeadPicUICtrl> self(this);
     // A photo the bridge does not deliver answers nothing: the picker stays as it is.
     ProjectCommonFunction::LocalCoustomHeadPic([self](bool ok, std::string code) {
         auto* picker = self.Get();
-        if (ok && picker && !picker->closing) picker->Choose(std::move(code));
+        if (ok && picker && !picker->closing.Taken()) picker->Choose(std::move(code));
     });
 }
 
 void PlayerHeadPicUICtrl::Choose(std::string code) {
-    closing = true;
+    if (!closing.Take()) return;
     PlayerData::w().HeadPic = code;
     SpriteCallback onSelect = _onSelectHeadPic;
     ProjectCommonFunction::LoadHeadPic(
@@ -152,7 +152,6 @@ void PlayerHeadPicUICtrl::Choose(std::string code) {
 }
 
 void PlayerHeadPicUICtrl::CloseUI() {
-    if (closing) return;
-    closing = true;
+    if (!closing.Take()) return;
     PopupView::ScaleOutAndClose(*this, _content.Get(), UIType::PlayerHeadPicUI, ScaleTime);
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string_view>
 
+#include "framework/ui/PopupView.h"
 #include "meta/PlayerHeadPicUICtrlCtrl_Base.h"
 
 namespace engine {
@@ -42,5 +43,5 @@ private:
     engine::Ref<engine::GameObject> _headPicItem;
     SpriteCallback _onSelectHeadPic;
     int _nowUseIndex = -1;
-    bool closing = false;  // one choice per picker
+    PopupView::Once closing;  // one choice per picker
 };

@@ -2,12 +2,6 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "framework/ui/PopupView.h"
-
-void PlayerUpLevelCtrl_Base::Awake() {
-    FindObjs();
-    InitUIEvent();
-}
 
 void PlayerUpLevelCtrl_Base::FindObjs() {
     engine::GameObject& self = gameObject();
@@ -19,5 +13,5 @@ void PlayerUpLevelCtrl_Base::FindObjs() {
 }
 
 void PlayerUpLevelCtrl_Base::InitUIEvent() {
-    if (auto* b = _okButton.Get()) b->onClick.AddListener([this] { OnOkButtonClick(); }, this);
+    PopupView::OnClick(*this, _okButton.Get(), [this] { OnOkButtonClick(); });
 }

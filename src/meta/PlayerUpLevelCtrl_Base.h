@@ -2,8 +2,8 @@
 // The view of the level-up dialog "Prefabs/Common/PlayerUpLevel": its parts by fixed path, found when it
 // wakes, and the OK button bound to an overridable slot.
 
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "framework/ui/PopupView.h"
 
 namespace engine {
 class Button;
@@ -11,13 +11,11 @@ class GameObject;
 class Text;
 }  // namespace engine
 
-class PlayerUpLevelCtrl_Base : public engine::Component {
+class PlayerUpLevelCtrl_Base : public PopupViewBase {
 public:
-    virtual void FindObjs();
-    virtual void InitUIEvent();
+    void FindObjs() override;
+    void InitUIEvent() override;
     virtual void OnOkButtonClick() {}
-
-    void Awake() override;
 
 protected:
     engine::Ref<engine::GameObject> _content;     // "Content"

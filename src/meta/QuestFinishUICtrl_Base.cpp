@@ -3,12 +3,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "framework/ui/PopupView.h"
-
-void QuestFinishUICtrl_Base::Awake() {
-    FindObjs();
-    InitUIEvent();
-}
 
 void QuestFinishUICtrl_Base::FindObjs() {
     engine::GameObject& self = gameObject();
@@ -28,8 +22,8 @@ void QuestFinishUICtrl_Base::FindObjs() {
 }
 
 void QuestFinishUICtrl_Base::InitUIEvent() {
-    if (auto* b = _closeButton.Get()) b->onClick.AddListener([this] { OnCloseButtonClick(); }, this);
-    if (auto* b = _share.Get()) b->onClick.AddListener([this] { OnShareClick(); }, this);
-    if (auto* b = _noShare.Get()) b->onClick.AddListener([this] { OnNoShareClick(); }, this);
-    if (auto* b = _noshareOk.Get()) b->onClick.AddListener([this] { OnNoshareOkClick(); }, this);
+    PopupView::OnClick(*this, _closeButton.Get(), [this] { OnCloseButtonClick(); });
+    PopupView::OnClick(*this, _share.Get(), [this] { OnShareClick(); });
+    PopupView::OnClick(*this, _noShare.Get(), [this] { OnNoShareClick(); });
+    PopupView::OnClick(*this, _noshareOk.Get(), [this] { OnNoshareOkClick(); });
 }

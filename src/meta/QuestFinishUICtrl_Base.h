@@ -2,8 +2,8 @@
 // The view of the finished-quest pop-up "Prefabs/Common/QuestFinishUI": its parts by fixed path, found when
 // it wakes, and the four buttons bound to overridable slots.
 
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "framework/ui/PopupView.h"
 
 namespace engine {
 class Button;
@@ -12,16 +12,14 @@ class Image;
 class Text;
 }  // namespace engine
 
-class QuestFinishUICtrl_Base : public engine::Component {
+class QuestFinishUICtrl_Base : public PopupViewBase {
 public:
-    virtual void FindObjs();
-    virtual void InitUIEvent();
+    void FindObjs() override;
+    void InitUIEvent() override;
     virtual void OnCloseButtonClick() {}
     virtual void OnShareClick() {}
     virtual void OnNoShareClick() {}
     virtual void OnNoshareOkClick() {}
-
-    void Awake() override;
 
 protected:
     engine::Ref<engine::GameObject> _content;

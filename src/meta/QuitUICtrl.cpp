@@ -2,9 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
-#include "engine/tween/HashTween.h"
 #include "engine/ui/Button.h"
-#include "framework/ui/PopupView.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIType.h"
 #include "net/SDKManager.h"
@@ -15,19 +13,11 @@ void QuitUICtrl::OpenUI() {
 }
 
 void QuitUICtrl::Start() {
-    engine::GameObject& self = gameObject();
-    m_Content = PopupView::FindRef(self, "Content");
-    if (auto b = PopupView::Find<engine::Button>(self, "Content/Yes"))
-        b->onClick.AddListener([this] { OnYes(); }, this);
-    if (auto b = PopupView::Find<engine::Button>(self, "Content/No"))
-        b->onClick.AddListener([this] { OnNo(); }, this);
-    if (auto b = PopupView::Find<engine::Button>(self, "Content/BackGround/ForMark"))
-        b->onClick.AddListener([this] { OnForMark(); }, this);
-    if (auto* content = m_Content.Get()) {
-        content->transform().localScale = engine::Vector3(0, 0, 1);
-        engine::HashTween::ScaleTo(
-            *content, {{"scale", engine::Vector3(1, 1, 1)}, {"time", PlayerGlobalData::openSecodeUiUseTime}});
-    }
+    m_Content = PopupView::FindRef(gameObject(), "Content");
+    PopupView::Bind(*this, "Content/Yes", [this] { OnYes(); });
+    PopupView::Bind(*this, "Content/No", [this] { OnNo(); });
+    PopupView::Bind(*this, "Content/BackGround/ForMark", [this] { OnForMark(); });
+    PopupView::ScaleIn(m_Content.Get(), PlayerGlobalData::openSecodeUiUseTime);
 }
 
 void QuitUICtrl::OnYes() {
@@ -36,8 +26,7 @@ void QuitUICtrl::OnYes() {
 }
 
 void QuitUICtrl::OnNo() {
-    if (closing) return;
-    closing = true;
+    if (!closing.Take()) return;
     PopupView::Click();
     PopupView::ScaleOutAndClose(*this, m_Content.Get(), UIType::QuitUI,
                                 PlayerGlobalData::openSecodeUiUseTime);

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "framework/ui/PopupView.h"
 
 namespace engine {
 class GameObject;
@@ -22,5 +23,5 @@ private:
     void OnForMark();
 
     engine::Ref<engine::GameObject> m_Content;
-    bool closing = false;
+    PopupView::Once closing;
 };

@@ -16,6 +16,7 @@
 #include "framework/SchudleManger.h"
 #include "framework/ui/EngineExtention.h"
 #include "framework/ui/PlayerInputManager.h"
+#include "framework/ui/PopupView.h"
 #include "framework/ui/SoundManager.h"
 #include "framework/ui/SoundType.h"
 #include "framework/ui/TipUIManagerCtrl.h"
@@ -32,14 +33,6 @@
 namespace {
 
 using Action = SchudleManger::Action;
-
-void Play(std::string_view sound) {
-    SoundManager::instance()->PlayBingoSound(sound);
-}
-
-void SetText(const engine::Ref<engine::Text>& text, std::string value) {
-    if (engine::Text* target = text.Get()) target->text = std::move(value);
-}
 
 }  // namespace
 
@@ -160,7 +153,7 @@ void BingYaZhuaCtrl::BuildControls() {
             }
             toggle->onValueChanged.AddListener(
                 [this, cards](bool) {
-                    Play(SoundType::click);
+                    PopupView::Click();
                     OnCardSelect(cards);
                 },
                 this);
@@ -221,10 +214,11 @@ std::string BingYaZhuaCtrl::FormatNumber(std::int32_t number) {
 void BingYaZhuaCtrl::Refresh() {
     const std::int32_t bet = PlayerDataMannager::PerBitCardCount;
     PlayerDataMannager::TatalBetNumber = PlayerDataMannager::CardCount * bet;
-    SetText(totalBet, PlayerGlobalData::GetMonoyString(PlayerDataMannager::TatalBetNumber, ',', 3));
-    SetText(perCardBet, PlayerGlobalData::GetMonoyString(bet, ',', 3));
+    PopupView::SetText(totalBet,
+                       PlayerGlobalData::GetMonoyString(PlayerDataMannager::TatalBetNumber, ',', 3));
+    PopupView::SetText(perCardBet, PlayerGlobalData::GetMonoyString(bet, ',', 3));
     for (std::size_t i = 0; i < m_BingoModelNumbers.size(); ++i)
-        SetText(m_BingoModelNumbers[i], FormatNumber(static_cast<std::int32_t>(i + 1) * bet));
+        PopupView::SetText(m_BingoModelNumbers[i], FormatNumber(static_cast<std::int32_t>(i + 1) * bet));
     std::string pieces;
     if (PlayerDataMannager::PuzzleCollectIsFinish() == 1) {
         const std::string all =
@@ -236,7 +230,7 @@ void BingYaZhuaCtrl::Refresh() {
         const auto& perRound = PlayerDataMannager::zizuzirSpriteCountForPerBureau;
         pieces = std::to_string(j < perRound.size() ? perRound[j] : 0);
     }
-    SetText(mapCount, pieces);
+    PopupView::SetText(mapCount, pieces);
 }
 
 void BingYaZhuaCtrl::SetBet(std::int32_t index) {
@@ -246,13 +240,13 @@ void BingYaZhuaCtrl::SetBet(std::int32_t index) {
 }
 
 void BingYaZhuaCtrl::OnClickAddPitPerBtn() {
-    Play(SoundType::click);
+    PopupView::Click();
     const std::int32_t i = GetIndexPerCardBit(PlayerDataMannager::PerBitCardCount);
     if (i < static_cast<std::int32_t>(m_PerCardLevel.size()) - 1) SetBet(i + 1);
 }
 
 void BingYaZhuaCtrl::OnClikcReducePerBtn() {
-    Play(SoundType::click);
+    PopupView::Click();
     const std::int32_t i = GetIndexPerCardBit(PlayerDataMannager::PerBitCardCount);
     if (i > 0) SetBet(i - 1);
 }
@@ -270,7 +264,8 @@ void BingYaZhuaCtrl::Update() {
 }
 
 void BingYaZhuaCtrl::ShowJackpot() {
-    SetText(jackpotText, PlayerGlobalData::GetMonoyString(PlayerDataMannager::DaJiangNumber(), ',', 3));
+    PopupView::SetText(jackpotText,
+                       PlayerGlobalData::GetMonoyString(PlayerDataMannager::DaJiangNumber(), ',', 3));
 }
 
 // ---- buttons ----
@@ -278,7 +273,7 @@ void BingYaZhuaCtrl::ShowJackpot() {
 void BingYaZhuaCtrl::OnCickStartGame() {
     if (isStarting || isLeaving) return;
     if (!CanBet()) {
-        Play(SoundType::daub_wrong);
+        PopupView::Play(SoundType::daub_wrong);
         engine::Console::Warning("Bet screen: this room has fewer than two bet levels and cannot be played");
         return;
     }
@@ -287,29 +282,29 @@ void BingYaZhuaCtrl::OnCickStartGame() {
         // Acts once: the window stays a second after the game screen opened, and a second press must not pay.
         isStarting = true;
         PlayerGD::w().DiamonCount -= total;
-        Play(SoundType::click);
+        PopupView::Click();
         GameTypeMannager::instance()->OpenBingoMainGame();
         SchudleManger::instance()->Schudle(
             Action::Function([] { UIManager::instance()->Close(UIType::BingoTimeYaZhu); }, this),
             PlayerDataMannager::colseUIUseTime, this);
     } else {
         RoundWindows::ShowCharge(1);
-        Play(SoundType::click);
+        PopupView::Click();
     }
 }
 
 void BingYaZhuaCtrl::OnClickBuyPower() {
-    Play(SoundType::click);
+    PopupView::Click();
     RoundWindows::ShowCharge(2);
 }
 
 void BingYaZhuaCtrl::OnClickDajiangTip() {
-    Play(SoundType::click);
+    PopupView::Click();
     OpenHowToPlay(false);
 }
 
 void BingYaZhuaCtrl::OnClickDaJiangTipClose() {
-    Play(SoundType::click);
+    PopupView::Click();
     engine::Transform* content = jackpotTipContent.Get();
     if (!content) return;
     engine::MoveTo(*content, _dajiangTipStartPos, 0.3f).SetEase(engine::Ease::Linear);

@@ -20,7 +20,7 @@
 #include "framework/ResourceManager.h"
 #include "framework/SchudleManger.h"
 #include "framework/ui/EngineExtention.h"
-#include "framework/ui/SoundManager.h"
+#include "framework/ui/PopupView.h"
 #include "framework/ui/SoundType.h"
 #include "framework/ui/TextNumberLerp.h"
 #include "framework/ui/TipUIManagerCtrl.h"
@@ -38,14 +38,6 @@
 namespace {
 
 using Action = SchudleManger::Action;
-
-void Play(std::string_view sound) {
-    SoundManager::instance()->PlayBingoSound(sound);
-}
-
-void SetText(const engine::Ref<engine::Text>& text, std::string value) {
-    if (engine::Text* target = text.Get()) target->text = std::move(value);
-}
 
 std::int32_t Clamp32(std::int64_t value) {
     return static_cast<std::int32_t>(
@@ -182,19 +174,21 @@ void BingoTimeSumaryCtrl::InitGameData() {
 
 void BingoTimeSumaryCtrl::InitUI() {
     const bool completedBefore = PlayerDataMannager::GetFinishPuzzleTimes(-1) > 0;
-    SetText(complishTip,
-            spriteComplishTipString.size() > 1 ? spriteComplishTipString[completedBefore ? 1 : 0] : "");
-    SetText(mapReward,
-            completedBefore ? "+1" : std::to_string(PlayerDataMannager::zizuzirComplishSpriteReward()));
+    PopupView::SetText(complishTip, spriteComplishTipString.size() > 1
+                                        ? spriteComplishTipString[completedBefore ? 1 : 0]
+                                        : "");
+    PopupView::SetText(mapReward, completedBefore
+                                      ? "+1"
+                                      : std::to_string(PlayerDataMannager::zizuzirComplishSpriteReward()));
     if (engine::Transform* row = betWinObj.Get())
         row->gameObject().SetActive(PlayerDataMannager::nowBureauBetWin > 0);
     PlayerGlobalData::getZhuanShiForNowBureau +=
         PlayerDataMannager::PerBitCardCount * PlayerDataMannager::getAllBingoCount;
     if (engine::Transform* mark = completeMark.Get())
         mark->gameObject().SetActive(PlayerDataMannager::PuzzleCollectIsFinish() == 1);
-    for (int row = CoinRow; row <= BoxRow; ++row) SetText(RowCount(toolsList.Get(), row), "0");
-    SetText(bingoCount, "0");
-    SetText(betWinCount, "0");
+    for (int row = CoinRow; row <= BoxRow; ++row) PopupView::SetText(RowCount(toolsList.Get(), row), "0");
+    PopupView::SetText(bingoCount, "0");
+    PopupView::SetText(betWinCount, "0");
 }
 
 void BingoTimeSumaryCtrl::CreateMap() {
@@ -214,7 +208,7 @@ void BingoTimeSumaryCtrl::CreateMap() {
 
 void BingoTimeSumaryCtrl::InitMap() {
     const int collected = PlayerDataMannager::ThisLevelCollectPuzzleCount();
-    SetText(mapProgress, Progress(collected, _mapAllCount));
+    PopupView::SetText(mapProgress, Progress(collected, _mapAllCount));
     engine::GameObject* picture = map.Get();
     engine::Transform* pieces =
         picture && picture->transform().childCount() > 0 ? picture->transform().GetChild(0) : nullptr;
@@ -361,7 +355,7 @@ engine::Routine BingoTimeSumaryCtrl::FlySperiteAnimation(int first, int count, i
     engine::GameObject* icon = RowIcon(toolsList.Get(), PieceRow);
     for (int j = first; j < first + count; ++j) {
         co_await engine::Seconds(0.5f);
-        SetText(mapProgress, Progress(j + 1, total));
+        PopupView::SetText(mapProgress, Progress(j + 1, total));
         engine::GameObject* picture = map.Get();
         engine::Transform* pieces =
             picture && picture->transform().childCount() > 0 ? picture->transform().GetChild(0) : nullptr;
@@ -426,14 +420,14 @@ engine::Routine BingoTimeSumaryCtrl::DoSwapPuzzle(int carried) {
     if (picture) engine::ScaleTo(*picture, 0.0f, 0.5f);
     if (back) engine::ScaleTo(*back, 0.0f, 0.5f);
     co_await engine::Seconds(0.5f);
-    SetText(complishTip, spriteComplishTipString.size() > 1 ? spriteComplishTipString[1] : "");
-    SetText(mapReward, "+1");
+    PopupView::SetText(complishTip, spriteComplishTipString.size() > 1 ? spriteComplishTipString[1] : "");
+    PopupView::SetText(mapReward, "+1");
     CreateMap();
     // The carried pieces count already; they are placed from the first one.
     PlayerDataMannager::ThisLevelCollectPuzzleCount(0);
     InitMap();
     PlayerDataMannager::ThisLevelCollectPuzzleCount(carried);
-    SetText(mapProgress, Progress(0, _mapAllCount));
+    PopupView::SetText(mapProgress, Progress(0, _mapAllCount));
     if ((picture = mapSprite.Get())) engine::ScaleTo(*picture, 1.0f, 0.5f);
     if ((back = spriteBackground.Get() ? &spriteBackground->transform() : nullptr))
         engine::ScaleTo(*back, 1.0f, 0.5f);
@@ -449,7 +443,7 @@ engine::Routine BingoTimeSumaryCtrl::OpenBox() {
     for (int i = 0; i < boxes; ++i) coins.push_back(engine::Random::Range(150, 400));
     engine::Ref<engine::Text> count = RowCount(toolsList.Get(), BoxRow);
     for (int i = 0; i < boxes; ++i) {
-        SetText(count, std::to_string(boxes - i - 1));
+        PopupView::SetText(count, std::to_string(boxes - i - 1));
         PlayOpenBoxAmimtaion(coins[static_cast<std::size_t>(i)]);
         co_await engine::Seconds(BoxInterval);
     }
@@ -476,7 +470,7 @@ void BingoTimeSumaryCtrl::PlayOpenBoxAmimtaion(int coins) {
             [self, icon, open, addText, coins] {
                 BingoTimeSumaryCtrl* summary = self.Get();
                 if (!summary) return;
-                Play(SoundType::open_chest);
+                PopupView::Play(SoundType::open_chest);
                 if (engine::Transform* box = icon.Get()) box->gameObject().SetActive(false);
                 if (engine::Transform* opened = open.Get()) opened->gameObject().SetActive(true);
                 const int icons = std::min(summary->m_FlyMaxCount, coins);
@@ -574,12 +568,12 @@ std::int32_t BingoTimeSumaryCtrl::CheckNewThemeOpen() {
 }
 
 void BingoTimeSumaryCtrl::OnClickContiuneBtn() {
-    Play(SoundType::click);
+    PopupView::Click();
     DoContiuneThing();
 }
 
 void BingoTimeSumaryCtrl::OnClickLobbyBtn() {
-    Play(SoundType::click);
+    PopupView::Click();
     DoLobbyThing();
 }
 

@@ -5,7 +5,9 @@
 #include "engine/anim/Animation.h"
 #include "engine/core/Console.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "framework/SchudleManger.h"
 #include "framework/ui/AnimationExtent.h"
 #include "framework/ui/SoundManager.h"
@@ -40,6 +42,31 @@ void PopupView::SetIcon(engine::Image* image, std::shared_ptr<const engine::Spri
 
 void PopupView::Click() {
     SoundManager::instance()->PlayBingoSound(SoundType::click);
+}
+
+void PopupView::Play(std::string_view sound) {
+    SoundManager::instance()->PlayBingoSound(sound);
+}
+
+void PopupView::SetText(const engine::Ref<engine::Text>& text, std::string value) {
+    if (engine::Text* target = text.Get()) target->text = std::move(value);
+}
+
+void PopupView::OnClick(engine::Component& owner, engine::Button* button, std::function<void()> action) {
+    if (button) button->onClick.AddListener(std::move(action), &owner);
+}
+
+engine::Ref<engine::Button> PopupView::Bind(engine::Component& owner, std::string_view path,
+                                            std::function<void()> action) {
+    engine::Ref<engine::Button> button = Find<engine::Button>(owner.gameObject(), path);
+    OnClick(owner, button.Get(), std::move(action));
+    return button;
+}
+
+void PopupView::ScaleIn(engine::GameObject* content, float seconds) {
+    if (!content) return;
+    content->transform().localScale = engine::Vector3(0, 0, 1);
+    engine::ScaleTo(content->transform(), engine::Vector3(1, 1, 1), seconds);
 }
 
 engine::Animation* PopupView::AnimationOf(engine::GameObject* content) {
