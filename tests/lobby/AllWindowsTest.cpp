@@ -17,6 +17,12 @@
 #include "framework/ui/TipUIManagerCtrl.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIType.h"
+#include "meta/GameTaskMananger.h"
+#include "meta/MetaFixture.h"
+#include "meta/NewThemeOpenUICtrl.h"
+#include "meta/PlayerLeveUpUICtrl.h"
+#include "meta/QuestFinishUICtrl.h"
+#include "meta/ShowRewardCoinUICtrl.h"
 #include "player/GameTypeMannager.h"
 #include "player/PlayerGlobalData.h"
 
@@ -63,9 +69,31 @@ protected:
     AllWindowsTest() {
         AccountDataManager::Init("userData");
         PlayerGlobalData::gameNowPlayLevel = 1;
+        metatest::ReadTables();  // the quests, as start-up loads them
+        GameTaskMananger::instance()->OutInit();
         TipUIManagerCtrl::instance();  // the scene's tip overlay, there for the whole run
     }
     ~AllWindowsTest() override { AccountDataManager::Close(false); }
+
+    // Opens a window as the game does: the pop-ups that show what they are given through their own openers,
+    // the lobby and the game screen through the room router, every other window straight through the window
+    // manager.
+    static void OpenAsTheGameDoes(const GameAsset* entry) {
+        if (entry == &UIType::Dating2UI)
+            GameTypeMannager::instance()->OpenDating();
+        else if (entry == &UIType::VdioBingoMainGame)
+            GameTypeMannager::instance()->OpenBingoMainGame();
+        else if (entry == &UIType::QuestFinishUI)
+            QuestFinishUICtrl::Show(*GameTaskMananger::instance()->TaskConfigs().front(), {});
+        else if (entry == &UIType::BingoTimePayerUpLevel)
+            PlayerLeveUpUICtrl::ShowPlayerLevelUpUI(30, 2, {});
+        else if (entry == &UIType::ShowRewardCoinUI)
+            ShowRewardCoinUICtrl::ShowRewardCoin(1000, {});
+        else if (entry == &UIType::NewThemeOpenUI)
+            NewThemeOpenUICtrl::Show(2, {});
+        else
+            UIManager::instance()->OpenUI(*entry);
+    }
 
     // The objects under the UI root, by name, in order.
     static std::vector<std::string> UiRootChildren() {
@@ -87,14 +115,11 @@ TEST_F(AllWindowsTest, EveryWindowOpensCleanlyAndClosesWithoutARemainder) {
         const std::string path(entry->assetName);
         SCOPED_TRACE(path);
         console.Clear();
-        // The game screen's entry is pointed at its template by the room router, which opens it.
-        const bool gameScreen = entry == &UIType::VdioBingoMainGame;
-        if (gameScreen)
-            GameTypeMannager::instance()->OpenBingoMainGame();
-        else
-            UIManager::instance()->OpenUI(*entry);
+        OpenAsTheGameDoes(entry);
         Advance(1.5);
-        const GameAsset& asset = gameScreen ? GameTypeMannager::VdioBingoMainGameAsset() : *entry;
+        // The router points the game screen's entry at its template before opening it.
+        const GameAsset& asset =
+            entry == &UIType::VdioBingoMainGame ? GameTypeMannager::VdioBingoMainGameAsset() : *entry;
         engine::GameObject* window = UIManager::instance()->FindWindow(asset);
         if (NotCarried.contains(path)) {
             EXPECT_EQ(window, nullptr);
