@@ -22,8 +22,7 @@ void MoreGameUICtrl::Start() {
     engine::GameObject& self = gameObject();
     _content = PopupView::FindRef(self, "Content");
     _iconList = PopupView::FindRef(self, "Content/IconList/Viewport/Content");
-    if (auto b = PopupView::Find<engine::Button>(self, "Content/Close"))
-        b->onClick.AddListener([this] { OnClose(); }, this);
+    PopupView::Bind(*this, "Content/Close", [this] { OnClose(); });
     BuildIcons();
     if (auto* list = _iconList.Get()) list->SetActive(false);
     SchudleManger::instance()->Schudle(SchudleManger::Action(this, &MoreGameUICtrl::ShowList), ListDelay);

@@ -54,16 +54,15 @@ void WelcomeUICtrl::Start() {
     _termsButton = PopupView::Find<engine::Button>(self, "Content/Terms");
     _privacyPolicy = PopupView::Find<engine::Button>(self, "Content/privacy");
     _closeUI = PopupView::Find<engine::Button>(self, "Content/Close");
-    if (auto* b = _acceptButton.Get()) b->onClick.AddListener([this] { OnAccept(); }, this);
-    if (auto* b = _termsButton.Get()) b->onClick.AddListener([this] { OnTerms(); }, this);
-    if (auto* b = _privacyPolicy.Get()) b->onClick.AddListener([this] { OnPrivacy(); }, this);
-    if (auto* b = _closeUI.Get()) b->onClick.AddListener([this] { OnClose(); }, this);
+    PopupView::OnClick(*this, _acceptButton.Get(), [this] { OnAccept(); });
+    PopupView::OnClick(*this, _termsButton.Get(), [this] { OnTerms(); });
+    PopupView::OnClick(*this, _privacyPolicy.Get(), [this] { OnPrivacy(); });
+    PopupView::OnClick(*this, _closeUI.Get(), [this] { OnClose(); });
     AnimationExtent::OrderPlay(PopupView::AnimationOf(_content.Get()));
 }
 
 void WelcomeUICtrl::OnAccept() {
-    if (accepted) return;
-    accepted = true;
+    if (!accepted.Take()) return;
     AnimationExtent::ReserverPlay(PopupView::AnimationOf(_content.Get()));
     engine::Prefs::SetInt(isAcceptPrivateKey, 1);
     engine::Prefs::Save();  // an acceptance is not asked for again, even after a kill

@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "framework/ui/PopupView.h"
 
 namespace engine {
 class Button;
@@ -40,5 +41,5 @@ private:
     engine::Ref<engine::Button> _privacyPolicy;
     engine::Ref<engine::Button> _closeUI;
     std::function<void(bool)> _onfinish;
-    bool accepted = false;  // Accept answers once; a second press during the close does nothing
+    PopupView::Once accepted;  // Accept answers once; a second press during the close does nothing
 };

@@ -43,8 +43,7 @@ void NewThemeOpenUICtrl::OnLobbyClick() {
 }
 
 void NewThemeOpenUICtrl::CloseUI(int answer) {
-    if (answered) return;
-    answered = true;
+    if (!answered.Take()) return;
     PopupView::Click();
     PopupView::ReverseAndClose(*this, _content.Get(), UIType::NewThemeOpenUI, CloseTime,
                                [done = callback, answer] {

@@ -23,5 +23,5 @@ public:
 
 private:
     void CloseUI(int answer);
-    bool answered = false;
+    PopupView::Once answered;
 };

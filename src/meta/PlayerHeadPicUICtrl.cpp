@@ -52,10 +52,8 @@ void PlayerHeadPicUICtrl::Awake() {
     _content = PopupView::FindRef(self, "Content");
     _headPicList = PopupView::FindRef(self, "Content/HeadPicList/Viewport/Content");
     if (auto* list = _headPicList.Get()) _headPicItem = PopupView::FindRef(*list, "SelectItem");
-    if (auto b = PopupView::Find<engine::Button>(self, "Content/UpLoad"))
-        b->onClick.AddListener([this] { OnClickUpLoadButton(); }, this);
-    if (auto b = PopupView::Find<engine::Button>(self, "Content/CloseButton"))
-        b->onClick.AddListener([this] { CloseUI(); }, this);
+    PopupView::Bind(*this, "Content/UpLoad", [this] { OnClickUpLoadButton(); });
+    PopupView::Bind(*this, "Content/CloseButton", [this] { CloseUI(); });
     JianBianInterCtrl::JianBianByScale(_content.Get(), {0, 0, 0}, {1, 1, 1}, ScaleTime);
     if (auto* list = _headPicList.Get()) list->SetActive(false);
     InitUI();
