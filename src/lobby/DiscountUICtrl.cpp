@@ -7,16 +7,16 @@
 #include "framework/SchudleManger.h"
 #include "framework/ui/AnimationExtent.h"
 #include "framework/ui/EngineExtention.h"
+#include "framework/ui/PopupView.h"
 #include "framework/ui/SoundManager.h"
 #include "framework/ui/SoundType.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIType.h"
 
 void DiscountUICtrl::Show(engine::Delegate<void()> callback) {
-    UIManager::instance()->OpenUI(UIType::DiscountUI, {}, [callback](engine::GameObject* window) {
-        auto* discount = window ? window->GetComponent<DiscountUICtrl>() : nullptr;
-        if (!discount) return;
-        discount->discountType = engine::Random::Range(1, PanelCount + 1);
+    PopupView::Open<DiscountUICtrl>(UIType::DiscountUI, [callback](DiscountUICtrl& discount) {
+        discount.discountType = engine::Random::Range(1, PanelCount + 1);
+        engine::GameObject* window = &discount.gameObject();
         EngineExtention::AddCloseCallback(window, EngineExtention::ObjectCallback::Function(
                                                       [callback](engine::GameObject*) {
                                                           if (callback) callback();

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "framework/ProjectExtent.h"
 #include "framework/ui/AnimationExtent.h"
+#include "framework/ui/PopupView.h"
 #include "framework/ui/SoundManager.h"
 #include "framework/ui/SoundType.h"
 #include "framework/ui/UIManager.h"
@@ -17,16 +18,14 @@ engine::Animation* ContentAnimation(engine::GameObject* content) {
 }  // namespace
 
 void GameChargeUICtrl::Show(int type) {
-    UIManager::instance()->OpenUI(UIType::GameChargeUI, {}, [type](engine::GameObject* window) {
-        auto* charge = window ? window->GetComponent<GameChargeUICtrl>() : nullptr;
-        if (!charge) return;
-        charge->chargetType = type;
-        if (charge->isClosing) {
+    PopupView::Open<GameChargeUICtrl>(UIType::GameChargeUI, [type](GameChargeUICtrl& charge) {
+        charge.chargetType = type;
+        if (charge.isClosing) {
             // Shown again while closing: the window manager has dropped the pending close; open it again.
-            charge->isClosing = false;
-            AnimationExtent::OrderPlay(ContentAnimation(charge->_content.Get()));
+            charge.isClosing = false;
+            AnimationExtent::OrderPlay(ContentAnimation(charge._content.Get()));
         }
-        charge->Redraw();
+        charge.Redraw();
     });
 }
 

@@ -15,14 +15,11 @@ constexpr float CloseTime = 0.5f;
 }  // namespace
 
 void NewThemeOpenUICtrl::Show(int room, std::function<void(int)> callback) {
-    UIManager::instance()->OpenUI(UIType::NewThemeOpenUI, ComponentKind::Of<NewThemeOpenUICtrl>(),
-                                  [room, callback = std::move(callback)](engine::GameObject* window) {
-                                      auto* popup =
-                                          window ? window->GetComponent<NewThemeOpenUICtrl>() : nullptr;
-                                      if (!popup) return;
-                                      popup->showLevel = room;
-                                      popup->callback = callback;
-                                  });
+    PopupView::Open<NewThemeOpenUICtrl>(UIType::NewThemeOpenUI,
+                                        [room, callback = std::move(callback)](NewThemeOpenUICtrl& popup) {
+                                            popup.showLevel = room;
+                                            popup.callback = callback;
+                                        });
 }
 
 void NewThemeOpenUICtrl::Awake() {

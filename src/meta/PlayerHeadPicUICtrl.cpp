@@ -30,12 +30,10 @@ constexpr std::string_view BoundKey = "headPicBound";
 }  // namespace
 
 void PlayerHeadPicUICtrl::SelectHeadPic(SpriteCallback callback) {
-    UIManager::instance()->OpenUI(
-        UIType::PlayerHeadPicUI, ComponentKind::Of<PlayerHeadPicUICtrl>(),
-        [callback = std::move(callback)](engine::GameObject* window) {
-            if (auto* picker = window ? window->GetComponent<PlayerHeadPicUICtrl>() : nullptr)
-                picker->_onSelectHeadPic = callback;
-        });
+    PopupView::Open<PlayerHeadPicUICtrl>(UIType::PlayerHeadPicUI,
+                                         [callback = std::move(callback)](PlayerHeadPicUICtrl& picker) {
+                                             picker._onSelectHeadPic = callback;
+                                         });
 }
 
 int PlayerHeadPicUICtrl::GetNowUseIndex() {

@@ -21,15 +21,13 @@
 #include "player/PlayerGlobalData.h"
 
 void PlayerLeveUpUICtrl::ShowPlayerLevelUpUI(int rewardCount, int level, std::function<void()> callback) {
-    UIManager::instance()->OpenUI(
-        UIType::BingoTimePayerUpLevel, ComponentKind::Of<PlayerLeveUpUICtrl>(),
-        [rewardCount, level, callback = std::move(callback)](engine::GameObject* window) {
-            auto* dialog = window ? window->GetComponent<PlayerLeveUpUICtrl>() : nullptr;
-            if (!dialog) return;
-            dialog->rewardCount = rewardCount;
-            dialog->level = level;
+    PopupView::Open<PlayerLeveUpUICtrl>(
+        UIType::BingoTimePayerUpLevel,
+        [rewardCount, level, callback = std::move(callback)](PlayerLeveUpUICtrl& dialog) {
+            dialog.rewardCount = rewardCount;
+            dialog.level = level;
             if (callback)
-                EngineExtention::AddCloseCallback(window,
+                EngineExtention::AddCloseCallback(&dialog.gameObject(),
                                                   EngineExtention::ObjectCallback::Function(
                                                       [callback](engine::GameObject*) { callback(); }));
         });

@@ -44,14 +44,11 @@ void QuestFinishUICtrl::ShowNext() {
 }
 
 void QuestFinishUICtrl::Show(const GameTaskConfig& config, std::function<void()> callback) {
-    UIManager::instance()->OpenUI(UIType::QuestFinishUI, ComponentKind::Of<QuestFinishUICtrl>(),
-                                  [config, callback = std::move(callback)](engine::GameObject* window) {
-                                      auto* popup =
-                                          window ? window->GetComponent<QuestFinishUICtrl>() : nullptr;
-                                      if (!popup) return;
-                                      popup->showConfig = config;
-                                      popup->callback = callback;
-                                  });
+    PopupView::Open<QuestFinishUICtrl>(UIType::QuestFinishUI,
+                                       [config, callback = std::move(callback)](QuestFinishUICtrl& popup) {
+                                           popup.showConfig = config;
+                                           popup.callback = callback;
+                                       });
 }
 
 void QuestFinishUICtrl::Awake() {

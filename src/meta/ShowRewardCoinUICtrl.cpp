@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "framework/SchudleManger.h"
 #include "framework/ui/JianBianInterCtrl.h"
+#include "framework/ui/PopupView.h"
 #include "framework/ui/SoundManager.h"
 #include "framework/ui/SoundType.h"
 #include "framework/ui/UIManager.h"
@@ -29,17 +30,15 @@ void ShowRewardCoinUICtrl::ShowRewardHourilyBounds(int count, Callback callback)
 }
 
 void ShowRewardCoinUICtrl::Show(int type, int count, Callback callback) {
-    UIManager::instance()->OpenUI(
-        UIType::ShowRewardCoinUI, {}, [type, count, callback](engine::GameObject* window) {
-            auto* popup = window ? window->GetComponent<ShowRewardCoinUICtrl>() : nullptr;
-            if (!popup) return;
-            popup->callback = callback;
-            popup->_rewardType = type;
-            if (type == HourlyBoundsReward)
-                popup->ShowHourlyBounds(count);
-            else
-                popup->ShowEarnRelust(count);
-        });
+    PopupView::Open<ShowRewardCoinUICtrl>(UIType::ShowRewardCoinUI,
+                                          [type, count, callback](ShowRewardCoinUICtrl& popup) {
+                                              popup.callback = callback;
+                                              popup._rewardType = type;
+                                              if (type == HourlyBoundsReward)
+                                                  popup.ShowHourlyBounds(count);
+                                              else
+                                                  popup.ShowEarnRelust(count);
+                                          });
 }
 
 void ShowRewardCoinUICtrl::Awake() {

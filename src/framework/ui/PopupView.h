@@ -16,6 +16,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "framework/GameAsset.h"
+#include "framework/ui/ComponentKind.h"
+#include "framework/ui/UIManager.h"
 
 namespace engine {
 class Animation;
@@ -35,6 +37,17 @@ struct PopupView {
     private:
         bool taken = false;
     };
+
+    // Opens window with its controller T (added when the template lacks one) and hands the controller to fill
+    // on every show; a window that does not open calls nothing.
+    template <class T>
+    static void Open(const GameAsset& window, std::function<void(T&)> fill) {
+        UIManager::instance()->OpenUI(window, ComponentKind::Of<T>(),
+                                      [fill = std::move(fill)](engine::GameObject* shown) {
+                                          T* popup = shown ? shown->GetComponent<T>() : nullptr;
+                                          if (popup && fill) fill(*popup);
+                                      });
+    }
 
     // The object at path below root ("" is root itself).
     static engine::GameObject* FindObject(engine::GameObject& root, std::string_view path);
