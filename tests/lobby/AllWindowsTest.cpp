@@ -24,6 +24,7 @@
 #include "meta/QuestFinishUICtrl.h"
 #include "meta/ShowRewardCoinUICtrl.h"
 #include "player/GameTypeMannager.h"
+#include "player/PlayerData.h"
 #include "player/PlayerGlobalData.h"
 
 namespace {
@@ -69,7 +70,8 @@ protected:
     AllWindowsTest() {
         AccountDataManager::Init("userData");
         PlayerGlobalData::gameNowPlayLevel = 1;
-        metatest::ReadTables();  // the quests, as start-up loads them
+        PlayerData::w().InviteCode = "K7Q2MX";  // a registered player's own code
+        metatest::ReadTables();                 // the quests, as start-up loads them
         GameTaskMananger::instance()->OutInit();
         TipUIManagerCtrl::instance();  // the scene's tip overlay, there for the whole run
     }
