@@ -9,10 +9,12 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
@@ -66,10 +68,13 @@ protected:
     }
     bool StepUntil(const std::function<bool()>& pred,
                    std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
+        // Frames of no game time: however long the socket threads take on a loaded machine, the panel's
+        // timeline does not move on while the test waits for them.
         auto deadline = std::chrono::steady_clock::now() + timeout;
         while (!pred()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
-            Step(1);
+            engine::Engine::Frame(0.0f);
+            std::this_thread::yield();
         }
         return true;
     }
