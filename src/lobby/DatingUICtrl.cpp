@@ -113,7 +113,10 @@ void DatingUICtrl::BuildQueue() {
 
     const bool tutorialSeen = TouristGuideManager::GetTouristGuideState(7) != -1;
     if (!tutorialSeen)
-        AppendStep("tutorial", [] { /* opens step 7; the tutorial goes on through EndGuide */ });
+        // The prompt of step 7; the tutorial goes on through EndGuide, not through the queue.
+        AppendStep("tutorial", [self] {
+            if (DatingUICtrl* lobby = self.Get()) TouristGuideManager::ToristGuide(7, lobby);
+        });
     if (tutorialSeen) AppendStep("discount", [next] { RoundWindows::OpenThen(UIType::DiscountUI, next); });
     if (IntoDatingTimes == 1 && tutorialSeen && !PlayerData::r().GameId.empty()) RequestInviteReward();
     if (PendingInviteFriends() > 0) AppendStep("invite", [this] { DoInviteReward(); });

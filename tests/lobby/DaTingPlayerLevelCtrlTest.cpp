@@ -70,6 +70,7 @@ TEST_F(RoomMapTest, MissingItemsAreCopiedFromTheItemTemplate) {
 TEST_F(RoomMapTest, ALockedRoomOnlySaysNoUnlessEveryRoomIsOpen) {
     PlayerGlobalData::PlayerCurrentLevel(1);
     OpenLobby();
+    DeclineTutorialPrompt();
     ASSERT_TRUE(Tap(ItemPath(2)));
     Advance(3);
     EXPECT_EQ(SoundManager::instance()->LastOneShot(), SoundManager::EffectPath("daub_wrong"));
@@ -88,6 +89,7 @@ TEST_F(RoomMapTest, ALockedRoomOnlySaysNoUnlessEveryRoomIsOpen) {
 TEST_F(RoomMapTest, ASecondTapDuringTheCloudOpensNothingMore) {
     AppConst::IsOpenLevel = true;
     OpenLobby();
+    DeclineTutorialPrompt();
     ASSERT_TRUE(Tap(ItemPath(1)));
     ASSERT_TRUE(Tap(ItemPath(3)));
     EXPECT_TRUE(Map()->IsOpening());

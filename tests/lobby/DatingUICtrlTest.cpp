@@ -121,6 +121,16 @@ TEST_F(LobbyQueueTest, TheBackKeyOnceOpensTheQuitPopUpAndTwiceDoesNot) {
     EXPECT_TRUE(IsShown(UIType::Dating2UI)) << "the lobby stays under it";
 }
 
+TEST_F(LobbyQueueTest, AFirstStartAsksWhetherToPlayTheTutorialAndYesLeadsIntoRoomOne) {
+    OpenLobby(2);
+    Advance(1);
+    ASSERT_TRUE(IsShown(TouristGuideManager::StepAsset(7)))
+        << "the tutorial step of the queue opens its prompt";
+    ASSERT_TRUE(Tap("Canvas/UIRoot/TouristGuide7/Content/Yes"));
+    Advance(1);
+    EXPECT_TRUE(IsShown(TouristGuideManager::StepAsset(1))) << "Yes hands over to step 1 over the lobby";
+}
+
 TEST_F(LobbyQueueTest, TheTutorialsEndOpensRoomOne) {
     OpenLobby(2);
     Lobby()->EndGuide(1);

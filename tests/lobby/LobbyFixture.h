@@ -8,16 +8,19 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
+#include "engine/ui/Button.h"
 #include "framework/AppConst.h"
 #include "framework/CanSaveEventManager.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIType.h"
 #include "lobby/DaTingPlayerLevelCtrl.h"
 #include "lobby/DatingUICtrl.h"
-#include "lobby/WelcomeUICtrl.h"
 #include "lobby/LobbyComponents.h"
+#include "lobby/WelcomeUICtrl.h"
+#include "net/AdsSuperManager.h"
 #include "player/GameTypeMannager.h"
 #include "player/PlayerFixture.h"
+#include "player/StartMain.h"
 
 namespace lobbytest {
 
@@ -31,10 +34,29 @@ protected:
     }
     ~LobbyFixture() override { DatingUICtrl::ResetForTests(); }
 
+    // Start-up as the executable does it: the first scene brings its own canvas, ads go through the ads
+    // manager, registration is answered offline, and the player is new (the terms not yet accepted).
+    void UseRealStartUp() {
+        StartMain::services.initAds = [] { AdsSuperManager::instance()->Init(); };
+        StartMain::services.isInterAdLoaded = [] { return AdsSuperManager::instance()->InterAdIsLoad(); };
+        StartMain::services.loadInterAd = [] { AdsSuperManager::instance()->LoadInterAd(); };
+        StartMain::services.postRegister = [](StartMain::ReplyCallback reply) { reply(false, "offline"); };
+        engine::DestroyImmediate(engine::GameObject::Find("Canvas"));
+        engine::Prefs::DeleteKey(WelcomeUICtrl::isAcceptPrivateKey);
+    }
     // Opens the lobby as the router does and runs its first frames (Start, the marker's placement).
     void OpenLobby(int frames = 4) {
         GameTypeMannager::instance()->OpenDating();
         Step(frames);
+    }
+    // A player who never answered the tutorial prompt says No to it, as the lobby asks first.
+    void DeclineTutorialPrompt() {
+        const char* no = "Canvas/UIRoot/TouristGuide7/Content/No";
+        Advance(0.5);
+        if (engine::GameObject::Find(no)) {
+            Tap(no);
+            Advance(1);
+        }
     }
     static engine::GameObject* Window(const GameAsset& asset) {
         return UIManager::instance()->FindWindow(asset);
@@ -42,6 +64,16 @@ protected:
     static bool IsShown(const GameAsset& asset) {
         engine::GameObject* window = Window(asset);
         return window && window->activeInHierarchy();
+    }
+    // The object at path is on screen (and, for a button, takes a press).
+    static bool Shown(const std::string& path) {
+        engine::GameObject* object = engine::GameObject::Find(path);
+        return object && object->activeInHierarchy();
+    }
+    static bool Interactable(const std::string& path) {
+        engine::GameObject* object = engine::GameObject::Find(path);
+        auto* button = Shown(path) ? object->GetComponent<engine::Button>() : nullptr;
+        return button && button->interactable;
     }
     static DaTingPlayerLevelCtrl* Map() { return DaTingPlayerLevelCtrl::instance.Get(); }
     static DatingUICtrl* Lobby() { return DatingUICtrl::instance.Get(); }
