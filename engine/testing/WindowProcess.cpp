@@ -5,7 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <SDL.h>
+
 #include <cstdlib>
+
+#include "engine/render/Screen.h"
 
 namespace engine {
 
@@ -73,6 +77,31 @@ int RunTestOnDisplay(const std::string& display, const std::string& filter, cons
     int status = 0;
     waitpid(child, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+void PushMouse(std::uint32_t sdlEventType, Vector2 screenPoint) {
+    SDL_Window* window = SDL_GetWindowFromID(1);
+    int w = Screen::width, h = Screen::height;
+    if (window) SDL_GetWindowSize(window, &w, &h);
+    SDL_Event e{};
+    e.type = sdlEventType;
+    const int x = static_cast<int>(screenPoint.x * static_cast<float>(w) / static_cast<float>(Screen::width));
+    const int y = static_cast<int>((static_cast<float>(Screen::height) - screenPoint.y) *
+                                   static_cast<float>(h) / static_cast<float>(Screen::height));
+    const Uint32 id = window ? SDL_GetWindowID(window) : 0;
+    if (sdlEventType == SDL_MOUSEMOTION) {
+        e.motion.windowID = id;
+        e.motion.x = x;
+        e.motion.y = y;
+    } else {
+        e.button.windowID = id;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = sdlEventType == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = x;
+        e.button.y = y;
+    }
+    SDL_PushEvent(&e);
 }
 
 }  // namespace engine

@@ -3,8 +3,11 @@
 // filtered to one hidden test, so SDL's video state never touches the other tests. The child finds the file
 // it writes (a screenshot) in the environment variable the parent names.
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
+
+#include "engine/core/Math.h"
 
 namespace engine {
 
@@ -29,5 +32,10 @@ private:
 // status.
 int RunTestOnDisplay(const std::string& display, const std::string& filter, const std::string& outputVariable,
                      const std::filesystem::path& output);
+
+// Pushes a left-button press or release (SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP) or a motion
+// (SDL_MOUSEMOTION) at a point of the screen (pixels, y up) onto SDL's event queue, as SDL reports one from
+// the open window.
+void PushMouse(std::uint32_t sdlEventType, Vector2 screenPoint);
 
 }  // namespace engine

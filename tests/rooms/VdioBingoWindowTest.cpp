@@ -60,32 +60,6 @@ int RunWindowedChild(const std::string& display) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-// A left button or motion event at a point of the screen (y up), as SDL reports one from the window.
-void PushMouse(Uint32 type, engine::Vector2 screenPoint) {
-    SDL_Window* window = SDL_GetWindowFromID(1);
-    int w = 1280, h = 720;
-    if (window) SDL_GetWindowSize(window, &w, &h);
-    SDL_Event e{};
-    e.type = type;
-    const int x =
-        static_cast<int>(screenPoint.x * static_cast<float>(w) / static_cast<float>(engine::Screen::width));
-    const int y = static_cast<int>((static_cast<float>(engine::Screen::height) - screenPoint.y) *
-                                   static_cast<float>(h) / static_cast<float>(engine::Screen::height));
-    if (type == SDL_MOUSEMOTION) {
-        e.motion.windowID = window ? SDL_GetWindowID(window) : 0;
-        e.motion.x = x;
-        e.motion.y = y;
-    } else {
-        e.button.windowID = window ? SDL_GetWindowID(window) : 0;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.button.clicks = 1;
-        e.button.x = x;
-        e.button.y = y;
-    }
-    SDL_PushEvent(&e);
-}
-
 }  // namespace
 
 TEST(RoundWindow, ARoundIsPlayedWithTheMouseInAWindow) {
@@ -136,10 +110,10 @@ TEST(RoundWindowChild, PlaysWithTheMouse) {
     engine::Time::timeScale = 1;
     std::optional<engine::Vector2> at = engine::UiSystem::ScreenCenterOf(target->nodeObj->gameObject());
     ASSERT_TRUE(at);
-    PushMouse(SDL_MOUSEMOTION, *at);
-    PushMouse(SDL_MOUSEBUTTONDOWN, *at);
+    engine::PushMouse(SDL_MOUSEMOTION, *at);
+    engine::PushMouse(SDL_MOUSEBUTTONDOWN, *at);
     backend->Run({3, std::nullopt});
-    PushMouse(SDL_MOUSEBUTTONUP, *at);
+    engine::PushMouse(SDL_MOUSEBUTTONUP, *at);
     backend->Run({5, std::nullopt});
     EXPECT_EQ(target->itemState, ItemState::Selected) << "the click daubed the cell";
 }
