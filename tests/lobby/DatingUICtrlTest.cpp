@@ -6,11 +6,14 @@
 #include <chrono>
 
 #include "LobbyFixture.h"
+#include "engine/core/Application.h"
 #include "engine/core/DateTime.h"
 #include "engine/input/KeyCode.h"
+#include "engine/platform/TestAdNetwork.h"
 #include "framework/ProjectDefine.h"
 #include "framework/ui/TipUIManagerCtrl.h"
 #include "meta/TouristGuideManager.h"
+#include "net/AdsSuperManager.h"
 #include "net/HttpFixture.h"
 #include "player/PlayerData.h"
 #include "player/PlayerGD.h"
@@ -37,6 +40,7 @@ struct PlayerState {
     bool newRoomEvent;
     int pendingInvites;
     std::vector<std::string> expected;
+    bool interstitialLoaded = false;
 };
 
 }  // namespace
@@ -56,6 +60,27 @@ TEST_P(LobbyQueueTable, TheQueueFollowsThePlayersState) {
         CanSaveEventManager::instance()->AddEvent(ProjectDefine::NewThemeOpenEvent, "2", true);
     if (state.pendingInvites)
         engine::Prefs::SetInt(DatingUICtrl::pendingInviteRewardKey, state.pendingInvites);
+    struct PhoneAds {
+        // Ads load on the phone, from the engine's test network; put back for the next test.
+        explicit PhoneAds(bool on) : on(on) {
+            if (!on) return;
+            engine::Application::platform = engine::Platform::Phone;
+            engine::ads::TestAdNetwork::Reset();
+            AdsSuperManager::ResetForTests();
+            AdsSuperManager::instance()->Init();
+        }
+        ~PhoneAds() {
+            if (!on) return;
+            AdsSuperManager::ResetForTests();
+            engine::ads::TestAdNetwork::Reset();
+            engine::Application::platform = engine::Platform::Desktop;
+        }
+        bool on;
+    } ads(state.interstitialLoaded);
+    if (state.interstitialLoaded) {
+        Advance(3);  // the first interstitial has loaded
+        ASSERT_TRUE(AdsSuperManager::instance()->InterAdIsLoad());
+    }
     OpenLobby(2);
     ASSERT_NE(Lobby(), nullptr);
     EXPECT_EQ(Sequence(), state.expected);
@@ -87,7 +112,16 @@ INSTANTIATE_TEST_SUITE_P(
         PlayerState{"LevelTwoIsTooLowToRate", 2, 100, 0, true, false, 0, {"welcome", "discount"}},
         PlayerState{"ANewRoom", 4, 1, 0, true, true, 0, {"welcome", "discount", "newroom"}},
         PlayerState{
-            "APendingInviteReward", 4, 1, 0, true, true, 2, {"welcome", "discount", "invite", "newroom"}}),
+            "APendingInviteReward", 4, 1, 0, true, true, 2, {"welcome", "discount", "invite", "newroom"}},
+        PlayerState{"ALoadedInterstitialBeforeTheWelcomeCheck",
+                    2,
+                    1,
+                    0,
+                    true,
+                    false,
+                    0,
+                    {"interstitial", "discount"},
+                    true}),
     [](const testing::TestParamInfo<PlayerState>& info) { return std::string(info.param.name); });
 
 TEST_F(LobbyQueueTest, TheFirstLobbyWithoutALoadingScreenStillRunsItsSequence) {
