@@ -125,7 +125,8 @@ TEST_F(MainRoadWindowChild, PlaysTheMainRoadWithTheMouse) {
         GTEST_SKIP() << "runs only as the child of MainRoadWindow.TheMainRoadIsPlayedWithTheMouseInAWindow";
     backend = engine::Backend::Create(engine::Backend::Kind::Window);
     ASSERT_EQ(backend->GetKind(), engine::Backend::Kind::Window) << console.Text();
-    engine::Time::timeScale = 4;  // the waits in a quarter of the real time; clicks are made at rest
+    engine::Time::timeScale =
+        8;  // the waits in an eighth of the real time; a cell is clicked at the real pace
     ASSERT_TRUE(engine::SceneManager::LoadScene("Start"));
     TouristGuideManager::SetTouristGuideState(TouristGuideManager::jumpTouristGuideIndex, 1);
 
@@ -163,7 +164,7 @@ TEST_F(MainRoadWindowChild, PlaysTheMainRoadWithTheMouse) {
         engine::Time::timeScale = 1;
         Click(*at);
         EXPECT_EQ(cell->itemState, ItemState::Selected) << "the click daubed the cell";
-        engine::Time::timeScale = 4;
+        engine::Time::timeScale = 8;
     }
     engine::Time::timeScale = 1;
     backend->Run({10, std::nullopt});
@@ -179,7 +180,7 @@ TEST_F(MainRoadWindowChild, PlaysTheMainRoadWithTheMouse) {
         ASSERT_TRUE(Click(end));
     }
     ASSERT_TRUE(RunUntil([] { return PlayerDataMannager::gameState() == GameState::GameOver; }, 60));
-    engine::Time::timeScale = 4;
+    engine::Time::timeScale = 8;
     const std::string questClose = "Canvas/UIRoot/QuestFinishUI/Content/CloseButton";
     const std::string lobby = "Canvas/UIRoot/BingoTimeSummary/Content/LobbyButton";
     ASSERT_TRUE(RunUntil(
@@ -195,7 +196,7 @@ TEST_F(MainRoadWindowChild, PlaysTheMainRoadWithTheMouse) {
 
     // Lobby: back to the room map.
     ASSERT_TRUE(Click(lobby));
-    engine::Time::timeScale = 4;
+    engine::Time::timeScale = 8;
     ASSERT_TRUE(RunUntil([] { return IsShown(UIType::Dating2UI); }, 600));
     backend->Run({60, std::nullopt});
     ASSERT_NO_FATAL_FAILURE(ClosePackDeal());
