@@ -82,6 +82,7 @@ TEST_F(ClassCardRoundTest, ALosingCardCannotCompleteAPatternFromTheBallListAlone
 }
 
 TEST_F(ClassCardRoundTest, ALockedCardStillTakesTheRocket) {
+    PlayAsClassicRoom(2);
     OpenRound(2, 2);
     Advance(ToFirstBall);
     DaubCells(0, Lines({0, 4}, {0}));  // corners... four bingos: column 0, column 4, row 0 and ...

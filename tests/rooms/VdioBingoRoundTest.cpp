@@ -151,6 +151,7 @@ TEST_F(VdioBingoRoundTest, EarlyEndNeedsFiveBingosOnEveryCardWithoutJackpotAndAl
                    Case{"jackpot room, both cards at 5", 1, false, true, false},
                    Case{"jackpot room, a card with all 13", 1, true, false, true}}) {
         SCOPED_TRACE(c.name);
+        PlayAsClassicRoom(2);
         OpenRound(2, c.room);
         Advance(ToFirstBall);
         DaubCells(0, c.fullFirstCard ? Lines({0, 1, 2, 3, 4}, {}) : five);

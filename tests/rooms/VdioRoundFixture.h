@@ -43,6 +43,11 @@ protected:
         Step(2);
         return Screen();
     }
+    // Every room of the table without a jackpot has its own rules; this one plays the classic room's instead.
+    static void PlayAsClassicRoom(int room) {
+        auto& table = const_cast<Hashtable&>(PlayerGlobalData::gameLevelData());
+        table[std::to_string(room)]["theme"] = "VdioBingo";
+    }
     static VdioBingoGameUICtrl* Screen() { return VdioBingoGameUICtrl::Instance(); }
     static VdioBingoToolsUICtrl* Tools() {
         return dynamic_cast<VdioBingoToolsUICtrl*>(BingoToolUiCtrl::instance());
