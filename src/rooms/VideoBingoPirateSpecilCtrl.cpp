@@ -222,6 +222,8 @@ void VideoBingoPirateSpecilCtrl::ReadSelect() {
 void VideoBingoPirateSpecilCtrl::CancelSelect() {
     for (const auto& ic : {leftShip_ic, righShip_ic})
         if (ic && ic->winSelect) ic->winSelect->SetIsOnWithoutNotify(false);
+    // Called from the check itself (a refused stake), a new check under the same key would be dropped.
+    winSelect = ShipPosType::None;
     CheckSelect();
 }
 
