@@ -64,7 +64,15 @@ void BingoGiftGamePlaneCtrl::CreateNoBingoNodeKeyNode() {
         AppendNumbers(*numbers);
 }
 
+void BingoGiftGamePlaneCtrl::ShowTopLines() {
+    // The line marks the row where gifts drop in; a daub there hides it again.
+    if (BingoTimeGird* grid = Grid())
+        for (const auto& cell : grid->allNewGirdNodes())
+            if (cell) ShowCellChild(cell.get(), "TopLine", cell->vert + 1 == GiftRules::Size);
+}
+
 void BingoGiftGamePlaneCtrl::CreateUseNumbers() {
+    ShowTopLines();
     if (TargetBingoCount != 0)
         CreateHaveBingoNodeKeyNode();
     else

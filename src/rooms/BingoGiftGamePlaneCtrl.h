@@ -47,6 +47,7 @@ protected:
     void ChildAwake() override;
 
 private:
+    void ShowTopLines();
     // Moves the cell's gift object onto target (its mark with it) in seconds,
     // re-parented to target's view.
     void SendGift(BingoGirdNode* from, BingoGirdNode* target, float seconds);

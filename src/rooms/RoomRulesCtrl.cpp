@@ -52,6 +52,8 @@ void RoomRulesCtrl::Awake() {
     if (card) {
         // The template stays asleep: only its copies, the round's cards, wake.
         card->gameObject().SetActive(false);
+        for (const std::string& path : rules->cardHidden)
+            if (engine::Transform* child = card->Find(path)) child->gameObject().SetActive(false);
         Nest(rules->cardContent, card);
         Nest(rules->cellContent, card->Find("Grid/GirdItem"));
         UseComponent<BingoGamePlaneCtrl>(card->gameObject(), rules->card);

@@ -21,13 +21,14 @@ class RoomRulesCtrl : public engine::Component {
 public:
     using Templates = std::vector<std::shared_ptr<const engine::Template>>;
     struct RoomRules {
-        std::string theme;        // the room table's "theme"
-        std::string screen;       // the screen component's type name
-        std::string card;         // the card component's type name
-        Templates screenContent;  // nested under "GameContent"
-        Templates cardContent;    // nested under the card template
-        Templates cellContent;    // nested under the cell template "Grid/GirdItem"
-        ENGINE_FIELDS(RoomRules, theme, screen, card, screenContent, cardContent, cellContent)
+        std::string theme;                    // the room table's "theme"
+        std::string screen;                   // the screen component's type name
+        std::string card;                     // the card component's type name
+        Templates screenContent;              // nested under "GameContent"
+        Templates cardContent;                // nested under the card template
+        Templates cellContent;                // nested under the cell template "Grid/GirdItem"
+        std::vector<std::string> cardHidden;  // children of the card template the room's pieces replace
+        ENGINE_FIELDS(RoomRules, theme, screen, card, screenContent, cardContent, cellContent, cardHidden)
     };
 
     static constexpr std::string_view CardTemplatePath =

@@ -1,9 +1,14 @@
 #include "rooms/RoomsComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "rooms/BingoDiamonGameMainUICtrl.h"
+#include "rooms/BingoDiamonPlaneCtrl.h"
+#include "rooms/BingoGiftGameMainUICtrl.h"
+#include "rooms/BingoGiftGamePlaneCtrl.h"
 #include "rooms/BingoRulerUICtrl.h"
 #include "rooms/ClassVideoBingoPlaneCtrl.h"
 #include "rooms/GameMainUICtrl.h"
+#include "rooms/RoomRulesCtrl.h"
 #include "rooms/RoundWinningsUICtrl.h"
 #include "rooms/RulerAijiBingoNodeCtrl.h"
 #include "rooms/RulerAijiDiamonListCtrl.h"
@@ -19,7 +24,13 @@
 #include "rooms/VdioBingoReadingUICtrl.h"
 #include "rooms/VdioBingoSetUICtrl.h"
 #include "rooms/VdioBingoToolsUICtrl.h"
+#include "rooms/VideBingoTreePigPlaneCtrl.h"
+#include "rooms/VideoBingoGoldMinerGameUICtrl.h"
+#include "rooms/VideoBingoGoldMinerPlaneCtrl.h"
+#include "rooms/VideoBingoPirateMainUICtrl.h"
+#include "rooms/VideoBingoPiratePlaneCtrl.h"
 #include "rooms/VideoBingoPirateSpecilCtrl.h"
+#include "rooms/VideoBingoThreePigMainCtrl.h"
 #include "round/RoundComponents.h"
 
 void RegisterRoomsComponents() {
@@ -48,4 +59,16 @@ void RegisterRoomsComponents() {
     ComponentRegistry::Register<RulerGoldMinerPlaneCtrl>("RulerGoldMinerPlaneCtrl");
     ComponentRegistry::Register<RulerPiratePlaneCtrl>("RulerPiratePlaneCtrl");
     ComponentRegistry::Register<RulerThreePigPlaneCtrl>("RulerThreePigPlaneCtrl");
+    // The themed rooms: RoomRulesCtrl puts one room's screen and card on the game-screen window.
+    ComponentRegistry::Register<RoomRulesCtrl>("RoomRulesCtrl");
+    ComponentRegistry::Register<VideoBingoPirateMainUICtrl>("VideoBingoPirateMainUICtrl");
+    ComponentRegistry::Register<VideoBingoPiratePlaneCtrl>("VideoBingoPiratePlaneCtrl");
+    ComponentRegistry::Register<VideoBingoGoldMinerGameUICtrl>("VideoBingoGoldMinerGameUICtrl");
+    ComponentRegistry::Register<VideoBingoGoldMinerPlaneCtrl>("VideoBingoGoldMinerPlaneCtrl");
+    ComponentRegistry::Register<VideoBingoThreePigMainCtrl>("VideoBingoThreePigMainCtrl");
+    ComponentRegistry::Register<VideBingoTreePigPlaneCtrl>("VideBingoTreePigPlaneCtrl");
+    ComponentRegistry::Register<BingoDiamonGameMainUICtrl>("BingoDiamonGameMainUICtrl");
+    ComponentRegistry::Register<BingoDiamonPlaneCtrl>("BingoDiamonPlaneCtrl");
+    ComponentRegistry::Register<BingoGiftGameMainUICtrl>("BingoGiftGameMainUICtrl");
+    ComponentRegistry::Register<BingoGiftGamePlaneCtrl>("BingoGiftGamePlaneCtrl");
 }

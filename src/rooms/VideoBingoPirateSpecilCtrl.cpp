@@ -222,8 +222,12 @@ void VideoBingoPirateSpecilCtrl::ReadSelect() {
 void VideoBingoPirateSpecilCtrl::CancelSelect() {
     for (const auto& ic : {leftShip_ic, righShip_ic})
         if (ic && ic->winSelect) ic->winSelect->SetIsOnWithoutNotify(false);
-    // Called from the check itself (a refused stake), a new check under the same key would be dropped.
-    winSelect = ShipPosType::None;
+    // The choice goes back at once: called from the check itself (a refused stake), a new check under the
+    // same key would be dropped, and the refused choice would stay to be paid at the end.
+    if (winSelect != ShipPosType::None) {
+        winSelect = ShipPosType::None;
+        if (OnWinSelect) OnWinSelect(ShipPosType::None);
+    }
     CheckSelect();
 }
 

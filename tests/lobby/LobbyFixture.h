@@ -82,6 +82,17 @@ protected:
                "LevelItemLists/" +
                std::string(room == 1 ? "LevelItem" : "LevelItem" + std::to_string(room));
     }
+    // Every lobby visit after the tutorial offers a pack deal first; its close button ends it.
+    void ClosePackDeal() {
+        for (int pack = 1; pack <= 3; ++pack) {
+            const std::string close = "Canvas/UIRoot/DiscountUI/Content/Discount" + std::to_string(pack) +
+                                      "/Close" + std::to_string(pack);
+            if (engine::GameObject::Find(close)) {
+                Tap(close);
+                Advance(1);
+            }
+        }
+    }
     // Where the screens are drawn for a person to look at.
     bool Shoot(const std::string& name) {
         const auto folder = std::filesystem::path(BINGO_BINARY_DIR) / "screenshots";
