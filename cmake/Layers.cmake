@@ -5,6 +5,11 @@ function(bingo_compile_options target)
   if(BINGO_WARNINGS_AS_ERRORS)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
+  # gcc 12 at -O3 (the Release build) reports -Wrestrict on a literal inserted before a std::string temporary
+  # (gcc bug 105329), a false alarm in the library's own code; later versions no longer do.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-Wno-restrict>)
+  endif()
 endfunction()
 
 if(BINGO_SANITIZE)
