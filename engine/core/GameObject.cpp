@@ -168,6 +168,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t
     c.owner = this;
     c.callbacks = callbackMask;
     components.push_back(std::move(component));
+    ++componentChanges;
     SceneAccess::StructureChanged();
     if (!building && !destroying) SceneAccess::Reconcile(c);
     return c;

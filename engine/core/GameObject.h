@@ -100,6 +100,12 @@ public:
     template <class T> T* GetComponentInParent() const;  // self first, then up the chain
     int componentCount() const { return static_cast<int>(components.size()); }
     Component* GetComponentAt(int index) const;
+    // Moves on whenever a component is attached to or removed from this object: a view of the components kept
+    // between calls is current while this reads the same.
+    std::uint32_t componentsVersion() const { return componentChanges; }
+    // Where an engine pass keeps what it found on this object between frames (the UI's parts); it dies with the
+    // object.
+    std::shared_ptr<void>& PassCache() const { return passCache; }
 
 private:
     friend struct detail::SceneAccess;
@@ -116,6 +122,8 @@ private:
     // the scene), where a vector shifted every later sibling.
     std::deque<std::unique_ptr<GameObject>> children;
     std::vector<std::unique_ptr<Component>> components;
+    std::uint32_t componentChanges = 0;
+    mutable std::shared_ptr<void> passCache;
     bool activeSelfFlag = true;
     bool activeInHierarchyFlag = true;
     bool persistent = false;  // roots only: survives LoadScene

@@ -249,6 +249,7 @@ void SceneAccess::DestroyNow(Component& c) {
         if (it != list.end()) {
             TheWorld().deadComponents.push_back(std::move(*it));
             list.erase(it);
+            ++owner->componentChanges;
         }
     }
     StructureChanged();

@@ -12,9 +12,21 @@ RectTransform* RectTransform::parentRect() const {
     return p ? detail::RectTransformOf(*p) : nullptr;
 }
 
+namespace {
+
+Rect ParentRectOf(const GameObject& object) {
+    const GameObject* parent = object.parent();
+    if (!parent) return Rect();
+    const detail::KnownParentRect& known = detail::KnownParent();
+    if (known.parent == parent) return known.rect;
+    RectTransform* p = detail::RectTransformOf(*parent);
+    return p ? p->rect() : Rect();
+}
+
+}  // namespace
+
 Vector2 RectTransform::Reference() const {
-    RectTransform* p = parentRect();
-    Rect pr = p ? p->rect() : Rect();
+    Rect pr = ParentRectOf(gameObject());
     Vector2 lo = pr.position() + Vector2::Scale(pr.size(), anchorMin);
     Vector2 hi = pr.position() + Vector2::Scale(pr.size(), anchorMax);
     return lo + Vector2::Scale(hi - lo, pivot);
@@ -73,8 +85,7 @@ void RectTransform::SetAnchoredPosition(Vector2 position) {
 }
 
 Rect RectTransform::rect() const {
-    RectTransform* p = parentRect();
-    Vector2 parentSize = p ? p->rect().size() : Vector2();
+    Vector2 parentSize = ParentRectOf(gameObject()).size();
     Vector2 s = Vector2::Scale(parentSize, anchorMax - anchorMin) + sizeDelta;
     return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
 }

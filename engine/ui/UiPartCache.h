@@ -1,13 +1,14 @@
 #pragma once
 // The UI parts of each object, remembered between passes: the layout, draw and raycast passes visit every UI
-// object several times a frame, and a dynamic_cast per component per visit was most of their cost. An entry is
-// checked against the object's current components (pointer and life token) on each use and rebuilt when they
-// changed, so added, removed and destroyed components are seen at once. Internal to engine/ui; main thread.
+// object several times a frame, and a dynamic_cast per component per visit was most of their cost. The entry
+// lives in the object's pass cache and is rebuilt when the object's components version moves on (a component
+// attached or removed), so added, removed and destroyed components are seen at once; a part being destroyed
+// still reads IsAlive() false until it leaves. Internal to engine/ui; main thread.
 
-#include <memory>
+#include <cstdint>
 #include <vector>
 
-#include "engine/core/Object.h"
+#include "engine/core/Math.h"
 #include "engine/ui/UiPart.h"
 
 namespace engine {
@@ -23,15 +24,22 @@ struct UiPartEntry {
         UiPart* part;
         Component* component;  // the same object, as a component
     };
-    std::vector<Component*> components;  // as seen when built, for the check
-    std::vector<std::shared_ptr<LifeToken>> tokens;
     std::vector<Part> parts;  // in component order
     RectTransform* rect = nullptr;
+    std::uint32_t version = 0;  // the object's components version when built
 };
 
-// The object's parts; valid until the next call for any object.
+// The object's parts; valid until its components change.
 const UiPartEntry& UiPartsOf(const GameObject& object);
 RectTransform* RectTransformOf(const GameObject& object);
-void ClearUiPartCache();
+
+// The layout pass walks down the tree and knows each parent's rect as it goes: while `parent` is set, a
+// RectTransform whose parent it is takes `rect` for the parent's rect instead of walking up the chain again.
+// Set only by a pass that changes no rect of `parent` or above while it is set; cleared when the pass ends.
+struct KnownParentRect {
+    const GameObject* parent = nullptr;
+    Rect rect;
+};
+KnownParentRect& KnownParent();
 
 }  // namespace engine::detail

@@ -51,11 +51,24 @@ void LayoutAxis(GameObject& object, int axis) {
     if (rect) rect->Apply();
     if (fitter) fitter->Fit(axis);
     for (int i = 0; i < groupCount; ++i) groups[i]->SetLayout(axis);
+    // Below here nothing changes this object's rect: its children take it from the walk.
+    const Rect mine = rect ? rect->rect() : Rect();
     for (int i = 0; i < object.childCount(); ++i)
-        if (GameObject* child = object.GetChild(i)) LayoutAxis(*child, axis);
+        if (GameObject* child = object.GetChild(i)) {
+            detail::KnownParent() = {&object, mine};
+            LayoutAxis(*child, axis);
+        }
 }
 
 // ---- Walk helpers ----
+
+// A walk's known parent rect never outlives the walk, even one left by an exception.
+struct ForgetKnownParent {
+    ForgetKnownParent() { detail::KnownParent() = {}; }
+    ~ForgetKnownParent() { detail::KnownParent() = {}; }
+    ForgetKnownParent(const ForgetKnownParent&) = delete;
+    ForgetKnownParent& operator=(const ForgetKnownParent&) = delete;
+};
 
 Matrix2D ParentWorld(const GameObject& object) {
     const Transform* parent = object.transform().parent();
@@ -160,8 +173,12 @@ void DrawTree(RenderTarget& target, GameObject& object, const Matrix2D& parentTo
         for (int i = 0; i < n.graphicCount; ++i) n.GraphicAt(i)->Draw({target, toScreen, alpha});
     RectTransform* clipRect = n.clips ? n.rect : nullptr;
     if (clipRect) target.PushClip(ScreenBounds(*clipRect, toScreen, n.clipInset));
+    const Rect mine = n.rect ? n.rect->rect() : Rect();  // drawing changes no rect
     for (int i = 0; i < object.childCount(); ++i)
-        if (GameObject* child = object.GetChild(i)) DrawTree(target, *child, toScreen, alpha, false);
+        if (GameObject* child = object.GetChild(i)) {
+            detail::KnownParent() = {&object, mine};
+            DrawTree(target, *child, toScreen, alpha, false);
+        }
     if (clipRect) target.PopClip();
 }
 
@@ -196,8 +213,12 @@ void RaycastTree(RaycastWalk& walk, GameObject& object, const Matrix2D& parentTo
         Rect bounds = ScreenBounds(*n.rect, toScreen, n.clipInset);
         clip = clip ? Intersect(*clip, bounds) : bounds;
     }
+    const Rect mine = n.rect ? n.rect->rect() : Rect();  // hit tests change no rect
     for (int i = 0; i < object.childCount(); ++i)
-        if (GameObject* child = object.GetChild(i)) RaycastTree(walk, *child, toScreen, blocks, clip, false);
+        if (GameObject* child = object.GetChild(i)) {
+            detail::KnownParent() = {&object, mine};
+            RaycastTree(walk, *child, toScreen, blocks, clip, false);
+        }
 }
 
 // Blocking and clipping that apply to a nested layer from the objects above it.
@@ -222,8 +243,10 @@ void UiSystem::UpdateLayout() {
     for (Canvas* canvas : detail::CanvasRegistry::All()) canvas->FitScreen();
     for (Canvas* canvas : detail::CanvasRegistry::All()) {
         if (!canvas->isRootCanvas()) continue;
+        ForgetKnownParent beforeHorizontal;
         LayoutUtility::Pass horizontal;
         LayoutAxis(canvas->gameObject(), 0);
+        ForgetKnownParent beforeVertical;
         LayoutUtility::Pass vertical;
         LayoutAxis(canvas->gameObject(), 1);
     }
@@ -240,6 +263,7 @@ void UiSystem::Draw(RenderTarget& target) {
             for (CanvasGroup* g : o->GetComponents<CanvasGroup>())
                 if (g->enabled()) alpha *= g->alpha;
         }
+        ForgetKnownParent walk;
         DrawTree(target, object, parentToScreen, alpha, true);
     }
 }
@@ -252,6 +276,7 @@ std::vector<RaycastResult> UiSystem::RaycastAll(Vector2 screenPoint) {
         bool blocks = true;
         std::optional<Rect> clip;
         if (!canvas->isRootCanvas()) InheritedState(object, blocks, clip);
+        ForgetKnownParent known;
         RaycastTree(walk, object, canvas->WorldToScreen() * ParentWorld(object), blocks, clip, true);
     }
     std::stable_sort(hits.begin(), hits.end(), [](const RaycastResult& a, const RaycastResult& b) { return a.depth > b.depth; });
