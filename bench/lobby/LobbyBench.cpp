@@ -1,6 +1,6 @@
 // The lobby's costs. Opening the lobby with every room of the room table, from the router's open to the frame
 // after its Start (items, locks, the queue): goal under 5 ms. The main road headless at fixed 1/30 s steps
-// (start-up, the lobby, room 1, the bet, a round's end with its winnings, the summary, back to the lobby):
+// (start-up, the lobby, room 1, the bet, a whole round with auto-daub, the summary, back to the lobby):
 // goal under 0.5 s of CPU, with the process's peak resident memory (goal under 60 MB).
 #include <benchmark/benchmark.h>
 
@@ -23,23 +23,21 @@
 #include "lobby/DaTingPlayerLevelCtrl.h"
 #include "lobby/DatingUICtrl.h"
 #include "lobby/LobbyComponents.h"
+#include "meta/PlayerLeveUpUICtrl.h"
 #include "meta/TouristGuideManager.h"
 #include "player/GameTypeMannager.h"
-#include "player/PlayerData.h"
 #include "player/PlayerDataMannager.h"
-#include "player/PlayerGD.h"
 #include "player/PlayerGlobalData.h"
+#include "player/PlayerMemory.h"
 #include "player/StartMain.h"
 #include "round/BingYaZhuaCtrl.h"
+#include "round/BingoTimeReadingUICtrl.h"
 #include "round/BingoTimeSumaryCtrl.h"
 
 namespace {
 
 void ForgetPlayerState() {
-    PlayerData::Clearn();
-    PlayerGD::Clearn();
-    PlayerGlobalData::ResetForTests();
-    PlayerDataMannager::ResetForTests();
+    PlayerMemory::Forget();
     DatingUICtrl::ResetForTests();
 }
 
@@ -95,6 +93,7 @@ void BM_MainRoadHeadless(benchmark::State& state) {
     RegisterUIKit();
     RegisterLobbyComponents();
     StartMain::services.postRegister = [](StartMain::ReplyCallback reply) { reply(false, "offline"); };
+    int rounds = 0;  // played to their game over
     for (auto _ : state) {
         state.PauseTiming();
         auto harness = std::make_unique<engine::Harness>(BINGO_ASSETS_DIR);
@@ -103,21 +102,31 @@ void BM_MainRoadHeadless(benchmark::State& state) {
 
         engine::SceneManager::LoadScene("Start");
         TouristGuideManager::SetTouristGuideState(TouristGuideManager::jumpTouristGuideIndex, 1);
+        PlayerDataMannager::vdioBingoIsAutoSelectNumber(1);
         RunUntil(*harness, [] { return DaTingPlayerLevelCtrl::instance && !DatingUICtrl::isShowLoading; });
         harness->Advance(7);
         if (DaTingPlayerLevelCtrl* map = DaTingPlayerLevelCtrl::instance.Get()) map->OpenLevel(1);
         RunUntil(*harness, [] { return BingYaZhuaCtrl::instance && BingYaZhuaCtrl::instance->CanBet(); });
         harness->Advance(1.5);
         if (BingYaZhuaCtrl* bet = BingYaZhuaCtrl::instance.Get()) bet->OnCickStartGame();
-        harness->Advance(2);
-        PlayerDataMannager::getAllBingoCount = 2;
-        PlayerGlobalData::getCoinForNowBureau = 300;
-        PlayerGlobalData::getXpForNowBureau = 120;
-        PlayerDataMannager::nowBureauGetPuzzle = 1;
-        UIManager::instance()->Close(GameTypeMannager::VdioBingoMainGameAsset());
-        UIManager::instance()->OpenUI(UIType::BingoTimeSumary);
-        RunUntil(*harness,
-                 [] { return BingoTimeSumaryCtrl::instance && BingoTimeSumaryCtrl::instance->IsPaidOut(); });
+        // The round itself, auto-daubed, to its game over and the summary that pays it out; a level reached
+        // on the way is acknowledged as the player would.
+        bool gameOver = false;
+        RunUntil(
+            *harness,
+            [&gameOver] {
+                if (PlayerDataMannager::gameState() == GameState::GameOver) gameOver = true;
+                // The bonus-pool tip of the first diamond collected pauses the round until it is closed.
+                if (BingoTimeReadingUICtrl* overlay = BingoTimeReadingUICtrl::instance();
+                    overlay && PlayerDataMannager::gameState() == GameState::Stop)
+                    overlay->OnClickStartNow();
+                if (engine::GameObject* up = UIManager::instance()->FindWindow(UIType::BingoTimePayerUpLevel))
+                    if (auto* levelUp = up->GetComponentInChildren<PlayerLeveUpUICtrl>())
+                        levelUp->OnOkButtonClick();
+                return BingoTimeSumaryCtrl::instance && BingoTimeSumaryCtrl::instance->IsPaidOut();
+            },
+            600);
+        rounds += gameOver ? 1 : 0;
         if (BingoTimeSumaryCtrl* summary = BingoTimeSumaryCtrl::instance.Get()) summary->OnClickLobbyBtn();
         RunUntil(*harness, [] { return UIManager::instance()->FindWindow(UIType::Dating2UI) != nullptr; });
         harness->Advance(2);
@@ -129,6 +138,7 @@ void BM_MainRoadHeadless(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["peak_rss_MB"] = PeakResidentMegabytes();
+    state.counters["rounds"] = benchmark::Counter(rounds, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_MainRoadHeadless)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 

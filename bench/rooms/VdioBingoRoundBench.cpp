@@ -4,6 +4,8 @@
 // under 8 ms).
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderTarget.h"
@@ -18,23 +20,22 @@
 #include "framework/ui/UIKitSetup.h"
 #include "framework/ui/UIManager.h"
 #include "player/GameTypeMannager.h"
-#include "player/PlayerData.h"
 #include "player/PlayerDataMannager.h"
-#include "player/PlayerGD.h"
 #include "player/PlayerGlobalData.h"
+#include "player/PlayerMemory.h"
 #include "player/TouristGuideStateStore.h"
 #include "rooms/RoomsComponents.h"
 #include "rooms/VdioBingoGameUICtrl.h"
+#include "round/BingoTimeReadingUICtrl.h"
 #include "round/CallNumberManager.h"
 #include "shared/RandomHelper.h"
 
 namespace {
 
-void ForgetPlayerState() {
-    PlayerData::Clearn();
-    PlayerGD::Clearn();
-    PlayerGlobalData::ResetForTests();
-    PlayerDataMannager::ResetForTests();
+// The player's tap on what pauses a round by itself: the bonus-pool tip of the first diamond collected.
+void DismissPauses() {
+    if (PlayerDataMannager::gameState() != GameState::Stop) return;
+    if (BingoTimeReadingUICtrl* overlay = BingoTimeReadingUICtrl::instance()) overlay->OnClickStartNow();
 }
 
 // A headless world with the game's window root, the in-round tutorial done and auto-daub on.
@@ -44,7 +45,7 @@ struct World {
         engine::RegisterMedia();
         RegisterUIKit();
         RegisterRoomsComponents();
-        ForgetPlayerState();
+        PlayerMemory::Forget();
         ClientServerLib::RandomHelper::Seed(7);
         engine::Screen::SetSize(1280, 720);
         engine::GameObject& canvas = engine::GameObject::Create("Canvas");
@@ -57,7 +58,7 @@ struct World {
         PlayerDataMannager::vdioBingoIsAutoSelectNumber(1);
     }
     ~World() {
-        ForgetPlayerState();
+        PlayerMemory::Forget();
         engine::Console::SetEcho(true);
     }
     void OpenRound() {
@@ -78,6 +79,7 @@ void BM_WholeClassicRoundOf4CardsWithAutoDaub(benchmark::State& state) {
         while (PlayerDataMannager::gameState() != GameState::GameOver && frames < 100'000) {
             world.harness.Step(1);
             ++frames;
+            DismissPauses();
         }
         state.PauseTiming();
         UIManager::instance()->CloseAll();
@@ -89,22 +91,29 @@ void BM_WholeClassicRoundOf4CardsWithAutoDaub(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeClassicRoundOf4CardsWithAutoDaub)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
-// Mid-round: balls on the rail, the board half coloured, cards daubed, the meter charging.
+// Mid-round: balls on the rail, the board half coloured, cards daubed, the meter charging. Made for each
+// benchmark that uses it and gone before the process ends, so no object outlives the engine's statics.
+std::unique_ptr<World> midRound;
 World& MidRound() {
-    static World* world = [] {
-        auto* w = new World();
-        w->OpenRound();
-        w->harness.Advance(6.7 + 15 * PlayerDataMannager::callNumberSpeedToTime());
-        return w;
-    }();
-    return *world;
+    if (!midRound) {
+        midRound = std::make_unique<World>();
+        midRound->OpenRound();
+        midRound->harness.Advance(6.7 + 15 * PlayerDataMannager::callNumberSpeedToTime());
+    }
+    return *midRound;
+}
+void ForgetMidRound(const benchmark::State&) {
+    midRound.reset();
 }
 
 void BM_SteadyRoundFrame(benchmark::State& state) {
     World& world = MidRound();
     for (auto _ : state) world.harness.Step(1);
 }
-BENCHMARK(BM_SteadyRoundFrame)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_SteadyRoundFrame)
+    ->Unit(benchmark::kMicrosecond)
+    ->MeasureProcessCPUTime()
+    ->Teardown(ForgetMidRound);
 
 void BM_DrawRoundFrame1280x720(benchmark::State& state) {
     MidRound();
@@ -115,6 +124,6 @@ void BM_DrawRoundFrame1280x720(benchmark::State& state) {
         benchmark::DoNotOptimize(target.Surface());
     }
 }
-BENCHMARK(BM_DrawRoundFrame1280x720)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawRoundFrame1280x720)->Unit(benchmark::kMillisecond)->Teardown(ForgetMidRound);
 
 }  // namespace
