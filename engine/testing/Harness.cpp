@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 #include <system_error>
+#include <thread>
 
 #include "engine/backend/Backend.h"
 #include "engine/core/Application.h"
@@ -55,6 +56,16 @@ void Harness::Step(int frames) {
 void Harness::Advance(double seconds) {
     double end = Time::unscaledTime + seconds;
     while (Time::unscaledTime + 1e-9 < end) Step(1);
+}
+
+bool Harness::PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        Engine::Frame(0.0f);
+        std::this_thread::yield();
+    }
+    return true;
 }
 
 bool Harness::Screenshot(const std::filesystem::path& pngPath) { return Backend::SaveScreenshot(pngPath.string()); }

@@ -4,8 +4,10 @@
 // Each frame also moves the fake clock by the step. Destroying the harness resets the engine and removes the
 // folder. One at a time, main thread.
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "engine/core/Clock.h"
@@ -23,6 +25,10 @@ public:
     void Step(int frames = 1);
     // Frames of `step` until at least `seconds` of unscaled time have passed since the call.
     void Advance(double seconds);
+    // Frames of no game time until `done` holds or `timeout` of real time has passed: for waits on threads
+    // that run in real time (sockets, web requests), so a slow machine cannot move the game's timeline on.
+    bool PumpUntil(const std::function<bool()>& done,
+                 std::chrono::milliseconds timeout = std::chrono::seconds(10));
     // The current frame, drawn off screen to a PNG (needs the software renderer; false and a warning otherwise).
     bool Screenshot(const std::filesystem::path& pngPath);
 

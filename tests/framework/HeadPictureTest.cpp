@@ -109,12 +109,6 @@ protected:
         ProjectCommonFunction::takePhoto = nullptr;
     }
 
-    // Frames until done says so or 5 real seconds pass (the request runs on the web worker).
-    void StepUntil(const std::function<bool()>& done) {
-        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!done() && std::chrono::steady_clock::now() < until) Step(1);
-    }
-
     struct Result {
         int calls = 0;
         std::shared_ptr<const engine::Sprite> sprite;
@@ -127,7 +121,7 @@ protected:
                 result->sprite = std::move(sprite);
             },
             code);
-        if (waitForNetwork) StepUntil([result] { return result->calls > 0; });
+        if (waitForNetwork) PumpUntil([result] { return result->calls > 0; });
         Step(2);
         return *result;
     }
@@ -248,7 +242,7 @@ TEST_F(ThreadedHeadPictures, AnUploadTakesOnlyADigestNameFromTheServer) {
         server.SetUploadReply(c.reply);
         auto answer = std::make_shared<std::pair<int, std::string>>(-1, "");
         ProjectCommonFunction::CoustomHeadPic([answer](bool ok, std::string code) { *answer = {ok ? 1 : 0, code}; });
-        StepUntil([answer] { return answer->first >= 0; });
+        PumpUntil([answer] { return answer->first >= 0; });
         ASSERT_EQ(answer->first, c.ok ? 1 : 0);
         EXPECT_EQ(answer->second, c.ok ? "1" + Hex32 + ".jpg" : "");
         EXPECT_EQ(TipUIManagerCtrl::instance()->IsDialogOpen(), !c.ok);

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <nlohmann/json.hpp>
 
@@ -48,15 +47,6 @@ protected:
     }
     engine::Button& Submit() { return InInput<engine::Button>("SubmitFriendsCode"); }
     void Enter(const std::string& code) { InInput<engine::InputField>("FriendsCodes").SetText(code); }
-    // Frames until pred holds; real time bounds the wait, as the request runs on the web worker.
-    bool StepUntil(const std::function<bool()>& pred) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!pred()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            Step(1);
-        }
-        return true;
-    }
     static bool Says(const std::string& text) {
         for (auto* t : engine::GameObject::Find("Canvas")->GetComponentsInChildren<engine::Text>())
             if (t->text == text && t->gameObject().activeInHierarchy()) return true;
@@ -99,7 +89,7 @@ TEST_F(InviteGameUICtrlTest, TypedCodesAreTrimmedAndOnlySixCharactersOtherThanTh
     ASSERT_TRUE(TapPart(Input + "/FriendsCodes"));
     Type(" AB12CD ");
     ASSERT_TRUE(TapPart(Input + "/SubmitFriendsCode"));
-    ASSERT_TRUE(StepUntil([&] { return server.Count("/Player/SubmitFriendCode") == 1; }));
+    ASSERT_TRUE(PumpUntil([&] { return server.Count("/Player/SubmitFriendCode") == 1; }));
     auto body = nlohmann::json::parse(server.Requests().back().decoded);
     EXPECT_EQ(body, (nlohmann::json{{"A", "gid-1001"}, {"B", "AB12CD"}}));
 }
@@ -124,8 +114,8 @@ TEST_F(InviteGameUICtrlTest, RepliesDecideThePay) {
         Open();
         Enter("K7Q2ZX");
         ASSERT_TRUE(TapPart(Input + "/SubmitFriendsCode"));
-        ASSERT_TRUE(StepUntil([&] { return server.Count("/Player/SubmitFriendCode") == requests + 1; }));
-        ASSERT_TRUE(StepUntil([&] { return Submit().interactable || PlayerGD::r().CoinCount != 3000; }));
+        ASSERT_TRUE(PumpUntil([&] { return server.Count("/Player/SubmitFriendCode") == requests + 1; }));
+        ASSERT_TRUE(PumpUntil([&] { return Submit().interactable || PlayerGD::r().CoinCount != 3000; }));
         Step(3);
         if (c.says) {
             EXPECT_TRUE(Says(c.says));
@@ -162,11 +152,11 @@ TEST_F(InviteGameUICtrlTest, AnAcceptedCodeIsPaidEvenWhenTheWindowClosedBeforeTh
     Enter("K7Q2ZX");
     ASSERT_TRUE(TapPart(Input + "/SubmitFriendsCode"));
     TapPart(Input + "/SubmitFriendsCode");  // a double press while the request is out
-    ASSERT_TRUE(StepUntil([&] { return server.Count("/Player/SubmitFriendCode") == 1; }));
+    ASSERT_TRUE(PumpUntil([&] { return server.Count("/Player/SubmitFriendCode") == 1; }));
     EXPECT_FALSE(Submit().interactable) << "one request at a time";
     UIManager::instance()->Close(UIType::EarnChipsPopup);
     server.Release();
-    ASSERT_TRUE(StepUntil([&] { return PlayerGD::r().CoinCount == 6000; }));
+    ASSERT_TRUE(PumpUntil([&] { return PlayerGD::r().CoinCount == 6000; }));
     EXPECT_EQ(PlayerData::r().FromPeople.value_or(""), "K7Q2ZX");
     EXPECT_EQ(server.Count("/Player/SubmitFriendCode"), 1);
 }

@@ -3,18 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <limits>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
@@ -66,20 +63,8 @@ protected:
         Step(1);
         return screen->GetComponentInChildren<WinPlayerListUICtrl>();
     }
-    bool StepUntil(const std::function<bool()>& pred,
-                   std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
-        // Frames of no game time: however long the socket threads take on a loaded machine, the panel's
-        // timeline does not move on while the test waits for them.
-        auto deadline = std::chrono::steady_clock::now() + timeout;
-        while (!pred()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            engine::Engine::Frame(0.0f);
-            std::this_thread::yield();
-        }
-        return true;
-    }
     bool Connected(WinPlayerListUICtrl*) {
-        return StepUntil([this] { return server.ReceivedCount(NetMessage::Login) > 0; });
+        return PumpUntil([this] { return server.ReceivedCount(NetMessage::Login) > 0; });
     }
     // A relay of another player's bingo, as the server sends it.
     void Relay(const UserBaseInfo& info, int state = 2) {
@@ -152,7 +137,7 @@ TEST_F(WinPlayerListTest, FiveWinnersKeepThreeBadgesAndTheLatestInTheFourthSlot)
         SCOPED_TRACE(step.player);
         Relay(Player(step.player));
         ASSERT_TRUE(
-            StepUntil([&] { return list->bingoPlayers.size() == static_cast<std::size_t>(step.player); }));
+            PumpUntil([&] { return list->bingoPlayers.size() == static_cast<std::size_t>(step.player); }));
         std::vector<std::string> shown;
         for (std::size_t slot = 0; slot < list->bingoPlayerItems.size(); ++slot)
             shown.push_back(Shown(Row(list, slot)));
@@ -177,9 +162,9 @@ TEST_F(WinPlayerListTest, TwoBingosWithinASecondSendOneBroadcastAndListThePlayer
     MessageManger::SendMessage(ProjectMessage::HavePlayerGetBingo);
     Step(5);
     MessageManger::SendMessage(ProjectMessage::HavePlayerGetBingo);
-    ASSERT_TRUE(StepUntil([&] { return server.ReceivedCount(NetMessage::BroadcastMessage) >= 1; }));
+    ASSERT_TRUE(PumpUntil([&] { return server.ReceivedCount(NetMessage::BroadcastMessage) >= 1; }));
     Advance(1.5);
-    ASSERT_TRUE(StepUntil([&] { return server.ReceivedCount(NetMessage::BroadcastMessage) >= 1; }));
+    ASSERT_TRUE(PumpUntil([&] { return server.ReceivedCount(NetMessage::BroadcastMessage) >= 1; }));
     EXPECT_EQ(server.ReceivedCount(NetMessage::BroadcastMessage), 1);
     ASSERT_EQ(list->bingoPlayers.size(), 1u);
     EXPECT_EQ(Shown(Row(list, 0)), "You badge1");
@@ -191,7 +176,7 @@ TEST_F(WinPlayerListTest, TwoBingosWithinASecondSendOneBroadcastAndListThePlayer
     EXPECT_EQ(info->HeadPic, "03");
     // A later bingo is broadcast again; the echo of the player's own relay adds nothing.
     MessageManger::SendMessage(ProjectMessage::HavePlayerGetBingo);
-    ASSERT_TRUE(StepUntil([&] { return server.ReceivedCount(NetMessage::BroadcastMessage) >= 2; }));
+    ASSERT_TRUE(PumpUntil([&] { return server.ReceivedCount(NetMessage::BroadcastMessage) >= 2; }));
     Advance(0.5);
     EXPECT_EQ(list->bingoPlayers.size(), 1u);
 }
@@ -208,7 +193,7 @@ TEST_F(WinPlayerListTest, ARelayWithAMalformedOrHostileHeadPictureShowsTheDefaul
     for (const char* code : codes) {
         SCOPED_TRACE(code);
         Relay(Player(++n, code));
-        ASSERT_TRUE(StepUntil([&] { return list->bingoPlayers.size() == static_cast<std::size_t>(n); }));
+        ASSERT_TRUE(PumpUntil([&] { return list->bingoPlayers.size() == static_cast<std::size_t>(n); }));
         Step(1);
         auto row = Row(list, std::min<std::size_t>(static_cast<std::size_t>(n - 1), 3));
         ASSERT_TRUE(row);
@@ -224,7 +209,7 @@ TEST_F(WinPlayerListTest, IgnoresOtherStatesAndASecondRelayOfTheSamePlayer) {
     Relay(Player(2), 0);
     Relay(Player(3));
     Relay(Player(3));
-    ASSERT_TRUE(StepUntil([&] { return list->bingoPlayers.size() == 1; }));
+    ASSERT_TRUE(PumpUntil([&] { return list->bingoPlayers.size() == 1; }));
     Advance(0.5);
     ASSERT_EQ(list->bingoPlayers.size(), 1u);
     EXPECT_EQ(list->bingoPlayers[0].GameId, "p-3");
@@ -272,7 +257,7 @@ TEST_F(WinPlayerListTest, ScreenshotWithThreeWinners) {
     MessageManger::SendMessage(ProjectMessage::HavePlayerGetBingo);
     Relay(Player(7, "05"));
     Relay(Player(8, "09"));
-    ASSERT_TRUE(StepUntil([&] { return list->bingoPlayers.size() == 3; }));
+    ASSERT_TRUE(PumpUntil([&] { return list->bingoPlayers.size() == 3; }));
     Advance(5.0);
     std::filesystem::path dir = std::filesystem::path(BINGO_BINARY_DIR) / "screenshots";
     std::filesystem::create_directories(dir);
