@@ -30,6 +30,7 @@
 #include "round/CallNumberManager.h"
 #include "round/ToolsPowerUICtrl.h"
 #include "round/VidoGameTouristGuideUICtrl.h"
+#include "round/WinPlayerListUICtrl.h"
 
 namespace {
 
@@ -60,6 +61,12 @@ VdioBingoReadingUICtrl* VdioBingoGameUICtrl::readingUI() const {
 
 void VdioBingoGameUICtrl::ChildAwake() {
     callNumbers = BingoNumberCreater::CreateSystemCallNumber(callNumberCount);
+    // The winner list sits in the round layer, beside the caller; it asks through this hook whether the
+    // last ball has gone (a winner then no longer pushes the board out).
+    WinPlayerListUICtrl::callNumberIsFinish = [] {
+        CallNumberManager* caller = CallNumberManager::Existing();
+        return caller && caller->CallNumberIsFinish();
+    };
 }
 
 void VdioBingoGameUICtrl::ChildStart() {

@@ -22,6 +22,7 @@
 #include "rooms/VdioBingoGameUICtrl.h"
 #include "rooms/VdioBingoToolsUICtrl.h"
 #include "round/BingoToolUiCtrl.h"
+#include "round/WinPlayerListUICtrl.h"
 
 namespace {
 
@@ -79,6 +80,15 @@ void VdioBingoReadingUICtrl::ChildAwake() {
     Bind("BuyAddBall/content/NoBuy", [this] { OnClickNoBuyAddBall(); });
     Bind("NumberShow/HiddenAndShow", [this] { OnClickPanelShowAndHidden(); });
     if (engine::GameObject* plus = m_BunsAddCoinText.Get()) plus->SetActive(false);
+    // A new winner while balls are still called pushes the board out for the list. The hook outlives this
+    // overlay; once it is gone the list slides itself in.
+    engine::Ref<VdioBingoReadingUICtrl> self(this);
+    WinPlayerListUICtrl::updateRedingRightShow = [self](bool isShowPanle) {
+        if (VdioBingoReadingUICtrl* reading = self.Get())
+            reading->UpdateRedingRightShow(isShowPanle);
+        else if (WinPlayerListUICtrl* list = WinPlayerListUICtrl::instance.Get())
+            list->ShowAndHidden(!isShowPanle);
+    };
 }
 
 void VdioBingoReadingUICtrl::ChildStart() {
@@ -125,6 +135,9 @@ void VdioBingoReadingUICtrl::UpdateRedingRightShow(bool isShowPanle) {
         HideenBuyHuoJianButton();
     else
         ShowHuoJianByPanel();
+    // The list takes the board's place unless the rocket button does.
+    if (WinPlayerListUICtrl* list = WinPlayerListUICtrl::instance.Get())
+        list->ShowAndHidden(!isShowPanle && !_CanShowHuoJian);
 }
 
 void VdioBingoReadingUICtrl::HideenAndShowPanel(bool isShow) {
