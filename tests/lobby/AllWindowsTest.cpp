@@ -53,14 +53,20 @@ std::string ShotName(std::string_view path) {
     return std::string(path.substr(path.rfind('/') + 1));
 }
 
-// What a window may log that is not a fault of its template: the native bridge's start-up line.
+// What a window may log that is not a fault of its template: the native bridge's start-up line, and the game
+// screen's winner list finding no game server here.
+bool Expected(const std::string& message) {
+    for (const char* line :
+         {"java class is init finish", "connect failed: Connection refused", "conect server error"})
+        if (message.find(line) != std::string::npos) return true;
+    return false;
+}
 int Faults(const engine::ConsoleCapture& console) {
     int faults = 0;
     for (const engine::ConsoleEntry& entry : console.Entries())
         if (entry.type == engine::LogType::Error || entry.type == engine::LogType::Assert ||
             entry.type == engine::LogType::Exception ||
-            (entry.type == engine::LogType::Warning &&
-             entry.message.find("java class is init finish") == std::string::npos))
+            (entry.type == engine::LogType::Warning && !Expected(entry.message)))
             ++faults;
     return faults;
 }
