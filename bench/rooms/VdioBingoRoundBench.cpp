@@ -1,7 +1,7 @@
-// The classic video-bingo round headless: a whole round of 4 cards with auto-daub from the screen's opening
-// to game over at fixed 1/30 s steps (goal: under 100 ms of CPU), one steady frame of it with every overlay
-// live (goal: under 0.3 ms of logic) and drawing that frame at 1280x720 with the software renderer (goal:
-// under 8 ms).
+// The video-bingo round headless: a whole round of 4 cards with auto-daub from the screen's opening to game
+// over at fixed 1/30 s steps, classic and each themed room (goal: under 100 ms of CPU each), one steady frame
+// of it with every overlay live (goal: under 0.3 ms of logic) and drawing that frame at 1280x720 with the
+// software renderer (goal: under 8 ms).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -61,8 +61,9 @@ struct World {
         PlayerMemory::Forget();
         engine::Console::SetEcho(true);
     }
-    void OpenRound() {
-        PlayerGlobalData::gameNowPlayLevel = 1;
+    // The room's number in the room table picks its rules, as the lobby does.
+    void OpenRound(int room = 1) {
+        PlayerGlobalData::gameNowPlayLevel = room;
         PlayerDataMannager::ResetOnGameStart();
         PlayerDataMannager::CardCount = 4;
         PlayerDataMannager::PerBitCardCount = 1;
@@ -71,12 +72,14 @@ struct World {
     engine::Harness harness;
 };
 
-void BM_WholeClassicRoundOf4CardsWithAutoDaub(benchmark::State& state) {
+// state.range(0): the room's number in the room table.
+void BM_WholeRoundOf4CardsWithAutoDaub(benchmark::State& state) {
     World world;
     std::int64_t frames = 0;
     for (auto _ : state) {
-        world.OpenRound();
-        while (PlayerDataMannager::gameState() != GameState::GameOver && frames < 100'000) {
+        world.OpenRound(static_cast<int>(state.range(0)));
+        for (int frame = 0; PlayerDataMannager::gameState() != GameState::GameOver && frame < 100'000;
+             ++frame) {
             world.harness.Step(1);
             ++frames;
             DismissPauses();
@@ -89,7 +92,17 @@ void BM_WholeClassicRoundOf4CardsWithAutoDaub(benchmark::State& state) {
     state.counters["frames"] =
         benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_WholeClassicRoundOf4CardsWithAutoDaub)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+// Classic, pirate, gold miner, three pigs, Egyptian diamonds, gift.
+BENCHMARK(BM_WholeRoundOf4CardsWithAutoDaub)
+    ->ArgName("room")
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(6)
+    ->Arg(8)
+    ->Arg(16)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
 
 // Mid-round: balls on the rail, the board half coloured, cards daubed, the meter charging. Made for each
 // benchmark that uses it and gone before the process ends, so no object outlives the engine's statics.
