@@ -6,15 +6,18 @@ function(bingo_compile_options target)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
   # gcc 12 at -O3 (the Release build) reports -Wrestrict on a literal inserted before a std::string temporary
-  # (gcc bug 105329), a false alarm in the library's own code; later versions no longer do.
+  # (gcc bug 105329) and -Warray-bounds and -Wstringop-overread on std::vector::insert of a byte range, false alarms
+  # in the library's own code; later versions no longer do.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-Wno-restrict>)
+    target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-Wno-restrict -Wno-array-bounds -Wno-stringop-overread>)
   endif()
 endfunction()
 
 if(BINGO_SANITIZE)
   add_compile_options(-fsanitize=${BINGO_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)
   add_link_options(-fsanitize=${BINGO_SANITIZE})
+  # Line tables are all the sanitizers' reports need; full debug info would triple the build's size on disk.
+  add_compile_options(-g1)
   # clang 14 cannot emit coroutine frames under -fsanitize=function ("difference across sections").
   if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND BINGO_SANITIZE MATCHES "undefined")
     add_compile_options(-fno-sanitize=function)
