@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace engine::detail {
 
@@ -18,7 +23,8 @@ inline std::uint32_t Lerp8(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
     return rb | ag;
 }
 
-// Source-over of a premultiplied pixel.
+// Source-over of a premultiplied pixel, two channels per multiply (the same rounding as channel by channel:
+// every 16-bit lane stays below 65536). Colour sums are clamped at 255 for sources brighter than their alpha.
 inline void Over(std::uint32_t& dst, std::uint32_t src) {
     std::uint32_t sa = src >> 24;
     if (sa == 0) return;
@@ -28,11 +34,17 @@ inline void Over(std::uint32_t& dst, std::uint32_t src) {
     }
     std::uint32_t inv = 255 - sa;
     std::uint32_t d = dst;
-    std::uint32_t a = sa + Div255((d >> 24) * inv);
-    std::uint32_t r = ((src >> 16) & 0xFF) + Div255(((d >> 16) & 0xFF) * inv);
-    std::uint32_t g = ((src >> 8) & 0xFF) + Div255(((d >> 8) & 0xFF) * inv);
-    std::uint32_t b = (src & 0xFF) + Div255((d & 0xFF) * inv);
-    dst = (a << 24) | (std::min(r, 255u) << 16) | (std::min(g, 255u) << 8) | std::min(b, 255u);
+    std::uint32_t rb = (d & 0x00FF00FFu) * inv;
+    std::uint32_t ag = ((d >> 8) & 0x00FF00FFu) * inv;
+    rb = ((rb + 0x00010001u + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;  // Div255 per lane
+    ag = ((ag + 0x00010001u + ((ag >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    rb += src & 0x00FF00FFu;
+    ag += (src >> 8) & 0x00FF00FFu;
+    std::uint32_t over = rb & 0x01000100u;  // lanes past 255 (sums stay below 512)
+    rb = (rb | (over - (over >> 8))) & 0x00FF00FFu;
+    over = ag & 0x01000100u;
+    ag = (ag | (over - (over >> 8))) & 0x00FF00FFu;
+    dst = rb | (ag << 8);
 }
 
 struct FixedTint {
@@ -87,6 +99,9 @@ bool NarrowSpan(float start, float step, float lo, float hi, int& pxLo, int& pxH
     if (last < static_cast<float>(pxHi)) pxHi = static_cast<int>(std::max(last, static_cast<float>(INT_MIN / 2)));
     return pxLo < pxHi;
 }
+
+// 16.16 fixed point of a texel position or step.
+std::int64_t Fixed(float f) { return static_cast<std::int64_t>(std::llround(static_cast<double>(f) * 65536.0)); }
 
 PixelBox BufferBox(const PixelBuffer& dst) { return {0, 0, dst.width, dst.height}; }
 
@@ -187,7 +202,7 @@ void FillQuad(PixelBuffer dst, PixelBox clip, const Affine& toPixel, LocalBox bo
     });
 }
 
-void DrawQuad(PixelBuffer dst, PixelBox clip, const Affine& toPixel, LocalBox box, ConstPixelBuffer src,
+void DrawQuadGeneric(PixelBuffer dst, PixelBox clip, const Affine& toPixel, LocalBox box, ConstPixelBuffer src,
               const TexelMap& map, Tint tint) {
     PixelBox bounds = map.bounds.Intersect({0, 0, src.width, src.height});
     if (!src.data || bounds.IsEmpty()) return;
@@ -203,9 +218,8 @@ void DrawQuad(PixelBuffer dst, PixelBox clip, const Affine& toPixel, LocalBox bo
     ForEachSpan(dst, clip, toPixel, box, [&](int py, int lo, int hi, float lx, float ly, float dlx, float dly) {
         std::uint32_t* row = dst.data + static_cast<std::ptrdiff_t>(py) * dst.stride;
         // Texel positions in 16.16 fixed point, stepped per pixel.
-        auto fixed = [](float f) { return static_cast<std::int64_t>(std::llround(static_cast<double>(f) * 65536.0)); };
-        std::int64_t u = fixed(map.u0 + (lx - box.x0) * su), v = fixed(map.v0 + (ly - box.y0) * sv);
-        std::int64_t du = fixed(dlx * su), dv = fixed(dly * sv);
+        std::int64_t u = Fixed(map.u0 + (lx - box.x0) * su), v = Fixed(map.v0 + (ly - box.y0) * sv);
+        std::int64_t du = Fixed(dlx * su), dv = Fixed(dly * sv);
         const std::int64_t bx0 = bounds.x0, bx1 = bounds.x1 - 1, by0 = bounds.y0, by1 = bounds.y1 - 1;
         if (oneToOne) {
             for (int px = lo; px < hi; ++px, u += du, v += dv) {
@@ -224,6 +238,132 @@ void DrawQuad(PixelBuffer dst, PixelBox clip, const Affine& toPixel, LocalBox bo
             Over(row[px], fixedTint.Apply(Lerp8(Lerp8(r0[x0], r0[x1], wx), Lerp8(r1[x0], r1[x1], wx), wy)));
         }
     });
+}
+
+namespace {
+
+// Texel columns of an axis-aligned quad's destination columns: the two read and the weight of the second,
+// the weight four times over so two columns' weights load as one vector of channel lanes.
+struct Columns {
+    std::vector<std::int32_t> x0, x1;
+    std::vector<std::uint16_t> w4;
+    void Resize(std::size_t n) {
+        x0.resize(n);
+        x1.resize(n);
+        w4.resize(n * 4);
+    }
+};
+
+#if defined(__SSE2__)
+// Two pixels as eight 16-bit channel lanes (b, g, r, a, b, g, r, a). The vector loops below do per lane what
+// Lerp8, FixedTint::Apply and Over do per channel, with the same rounding, so both give the same pixels.
+inline __m128i Widen(std::uint32_t p0, std::uint32_t p1) {
+    __m128i v = _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(p0)), _mm_cvtsi32_si128(static_cast<int>(p1)));
+    return _mm_unpacklo_epi8(v, _mm_setzero_si128());
+}
+inline __m128i LerpLanes(__m128i a, __m128i b, __m128i w) {  // w in [0, 256]; sums stay below 65536
+    __m128i iw = _mm_sub_epi16(_mm_set1_epi16(256), w);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(a, iw), _mm_mullo_epi16(b, w)), 8);
+}
+inline __m128i AlphaLanes(__m128i c) { return _mm_shufflehi_epi16(_mm_shufflelo_epi16(c, 0xFF), 0xFF); }
+inline __m128i TintLanes(__m128i c, __m128i tint) {
+    c = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(c, tint), _mm_set1_epi16(128)), 8);
+    return _mm_min_epi16(c, AlphaLanes(c));
+}
+// Source-over onto two destination pixels; a transparent source leaves them as they were (d * 255 / 255).
+inline void OverLanes(std::uint32_t* out, __m128i src) {
+    __m128i d = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(out)), _mm_setzero_si128());
+    __m128i x = _mm_mullo_epi16(d, _mm_sub_epi16(_mm_set1_epi16(255), AlphaLanes(src)));
+    x = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
+    __m128i sum = _mm_add_epi16(src, x);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(sum, sum));
+}
+#endif
+
+// Axis-aligned quads: every row reads the same texel columns, so they are worked out once (with the same
+// fixed-point steps as the general loop, hence the same pixels) and a row only picks its texel rows.
+void DrawAxisAligned(PixelBuffer dst, PixelBox clip, const Affine& toPixel, LocalBox box, ConstPixelBuffer src,
+                     const TexelMap& map, const PixelBox& bounds, const FixedTint& tint, float su, float sv,
+                     bool oneToOne) {
+    thread_local Columns columns;
+    int tableLo = 0, tableHi = -1;
+    const std::int64_t bx0 = bounds.x0, bx1 = bounds.x1 - 1, by0 = bounds.y0, by1 = bounds.y1 - 1;
+#if defined(__SSE2__)
+    const __m128i tintLanes = _mm_set_epi16(static_cast<short>(tint.a), static_cast<short>(tint.r),
+                                            static_cast<short>(tint.g), static_cast<short>(tint.b),
+                                            static_cast<short>(tint.a), static_cast<short>(tint.r),
+                                            static_cast<short>(tint.g), static_cast<short>(tint.b));
+#endif
+    ForEachSpan(dst, clip, toPixel, box, [&](int py, int lo, int hi, float lx, float ly, float dlx, float) {
+        const auto n = static_cast<std::ptrdiff_t>(hi - lo);
+        if (lo != tableLo || hi != tableHi) {
+            tableLo = lo;
+            tableHi = hi;
+            columns.Resize(static_cast<std::size_t>(n));
+            std::int64_t u = Fixed(map.u0 + (lx - box.x0) * su), du = Fixed(dlx * su);
+            for (std::ptrdiff_t k = 0; k < n; ++k, u += du) {
+                std::int64_t fu = oneToOne ? u : u - 32768;  // bilinear texel centres sit at +0.5
+                columns.x0[static_cast<std::size_t>(k)] = static_cast<std::int32_t>(std::clamp(fu >> 16, bx0, bx1));
+                columns.x1[static_cast<std::size_t>(k)] =
+                    static_cast<std::int32_t>(std::clamp((fu >> 16) + (oneToOne ? 0 : 1), bx0, bx1));
+                auto w = static_cast<std::uint16_t>(oneToOne ? 0 : (fu & 0xFFFF) >> 8);
+                std::fill_n(columns.w4.begin() + k * 4, 4, w);
+            }
+        }
+        std::uint32_t* out = dst.data + static_cast<std::ptrdiff_t>(py) * dst.stride + lo;
+        const std::int32_t* x0 = columns.x0.data();
+        const std::int32_t* x1 = columns.x1.data();
+        const std::uint16_t* w4 = columns.w4.data();
+        std::int64_t v = Fixed(map.v0 + (ly - box.y0) * sv);
+        std::int64_t fv = oneToOne ? v : v - 32768;
+        auto wy = static_cast<std::uint32_t>(oneToOne ? 0 : (fv & 0xFFFF) >> 8);
+        const std::uint32_t* r0 = src.data + std::clamp(fv >> 16, by0, by1) * src.stride;
+        const std::uint32_t* r1 = src.data + std::clamp((fv >> 16) + (oneToOne ? 0 : 1), by0, by1) * src.stride;
+        // A zero weight gives Lerp8's first pixel exactly, so a 1:1 copy reads one texel and a row on a texel
+        // row's centre one texel row.
+        auto texel = [&](std::ptrdiff_t k) {
+            if (oneToOne) return r0[x0[k]];
+            std::uint32_t top = Lerp8(r0[x0[k]], r0[x1[k]], w4[k * 4]);
+            return wy == 0 ? top : Lerp8(top, Lerp8(r1[x0[k]], r1[x1[k]], w4[k * 4]), wy);
+        };
+        std::ptrdiff_t k = 0;
+#if defined(__SSE2__)
+        const __m128i wyLanes = _mm_set1_epi16(static_cast<short>(wy));
+        for (; k + 1 < n; k += 2) {
+            __m128i c = Widen(r0[x0[k]], r0[x0[k + 1]]);
+            if (!oneToOne) {
+                __m128i wx = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w4 + k * 4));
+                c = LerpLanes(c, Widen(r0[x1[k]], r0[x1[k + 1]]), wx);
+                if (wy != 0) {
+                    __m128i below = LerpLanes(Widen(r1[x0[k]], r1[x0[k + 1]]), Widen(r1[x1[k]], r1[x1[k + 1]]), wx);
+                    c = LerpLanes(c, below, wyLanes);
+                }
+            }
+            if (!tint.isWhite) c = TintLanes(c, tintLanes);
+            OverLanes(out + k, c);
+        }
+#endif
+        for (; k < n; ++k) Over(out[k], tint.Apply(texel(k)));
+    });
+}
+
+}  // namespace
+
+void DrawQuad(PixelBuffer dst, PixelBox clip, const Affine& toPixel, LocalBox box, ConstPixelBuffer src,
+              const TexelMap& map, Tint tint) {
+    if (toPixel.b != 0 || toPixel.c != 0) {
+        DrawQuadGeneric(dst, clip, toPixel, box, src, map, tint);
+        return;
+    }
+    PixelBox bounds = map.bounds.Intersect({0, 0, src.width, src.height});
+    if (!src.data || bounds.IsEmpty()) return;
+    FixedTint fixedTint(tint);
+    if (fixedTint.a == 0) return;
+    float su = (map.u1 - map.u0) / (box.x1 - box.x0);
+    float sv = (map.v1 - map.v0) / (box.y1 - box.y0);
+    Affine inv = toPixel.Inverse();
+    bool oneToOne = std::fabs(std::fabs(inv.a * su) - 1) < 1e-3f && std::fabs(std::fabs(inv.d * sv) - 1) < 1e-3f;
+    DrawAxisAligned(dst, clip, toPixel, box, src, map, bounds, fixedTint, su, sv, oneToOne);
 }
 
 void DrawTriangles(PixelBuffer dst, PixelBox clip, std::span<const RasterVertex> vertices,

@@ -69,8 +69,12 @@ void Fill(PixelBuffer dst, PixelBox box, std::uint32_t premultiplied);
 void FillQuad(PixelBuffer dst, PixelBox clip, const Affine& toPixel, LocalBox box, Tint color);
 
 // Draws texels over the parallelogram that `toPixel` makes of `box`; bilinear unless the mapping is 1:1.
+// Axis-aligned quads take a faster loop that gives the same pixels as DrawQuadGeneric.
 void DrawQuad(PixelBuffer dst, PixelBox clip, const Affine& toPixel, LocalBox box, ConstPixelBuffer src,
               const TexelMap& map, Tint tint);
+// The loop for any parallelogram: each pixel centre mapped back to its texels (what tests compare against).
+void DrawQuadGeneric(PixelBuffer dst, PixelBox clip, const Affine& toPixel, LocalBox box, ConstPixelBuffer src,
+                     const TexelMap& map, Tint tint);
 
 // Triangle list (three indices each) with interpolated colour and, with a texture, texels.
 void DrawTriangles(PixelBuffer dst, PixelBox clip, std::span<const RasterVertex> vertices,
