@@ -87,6 +87,53 @@ inline std::uint32_t SampleBilinear(const ConstPixelBuffer& src, const PixelBox&
     return Lerp8(Lerp8(r0[x0], r0[x1], fx), Lerp8(r1[x0], r1[x1], fx), fy);
 }
 
+#if defined(__SSE2__)
+// Two pixels as eight 16-bit channel lanes (b, g, r, a, b, g, r, a). The vector loops below do per lane what
+// Lerp8, FixedTint::Apply and Over do per channel, with the same rounding, so both give the same pixels.
+inline __m128i Widen(std::uint32_t p0, std::uint32_t p1) {
+    __m128i v = _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(p0)), _mm_cvtsi32_si128(static_cast<int>(p1)));
+    return _mm_unpacklo_epi8(v, _mm_setzero_si128());
+}
+inline __m128i LerpLanes(__m128i a, __m128i b, __m128i w) {  // w in [0, 256]; sums stay below 65536
+    __m128i iw = _mm_sub_epi16(_mm_set1_epi16(256), w);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(a, iw), _mm_mullo_epi16(b, w)), 8);
+}
+inline __m128i AlphaLanes(__m128i c) { return _mm_shufflehi_epi16(_mm_shufflelo_epi16(c, 0xFF), 0xFF); }
+inline __m128i TintLanes(__m128i c, __m128i tint) {
+    c = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(c, tint), _mm_set1_epi16(128)), 8);
+    return _mm_min_epi16(c, AlphaLanes(c));
+}
+// Source-over onto two destination pixels; a transparent source leaves them as they were (d * 255 / 255).
+inline void OverLanes(std::uint32_t* out, __m128i src) {
+    __m128i d = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(out)), _mm_setzero_si128());
+    __m128i x = _mm_mullo_epi16(d, _mm_sub_epi16(_mm_set1_epi16(255), AlphaLanes(src)));
+    x = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
+    __m128i sum = _mm_add_epi16(src, x);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(sum, sum));
+}
+#endif
+
+// Source-over of one colour along a span.
+void OverSpan(std::uint32_t* out, int n, std::uint32_t src) {
+    int k = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i s = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(src)), zero);
+    const __m128i inv = _mm_sub_epi16(_mm_set1_epi16(255), AlphaLanes(s));
+    auto blend = [&](__m128i d) {
+        __m128i x = _mm_mullo_epi16(d, inv);
+        x = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
+        return _mm_add_epi16(s, x);
+    };
+    for (; k + 3 < n; k += 4) {
+        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + k));
+        __m128i lo = blend(_mm_unpacklo_epi8(d, zero)), hi = blend(_mm_unpackhi_epi8(d, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; k < n; ++k) Over(out[k], src);
+}
+
 // Columns whose centres c = px + 0.5 satisfy lo <= start + step * c < hi, intersected into [pxLo, pxHi).
 bool NarrowSpan(float start, float step, float lo, float hi, int& pxLo, int& pxHi) {
     if (std::fabs(step) < 1e-9f) return start >= lo && start < hi;
@@ -198,7 +245,7 @@ void FillQuad(PixelBuffer dst, PixelBox clip, const Affine& toPixel, LocalBox bo
             std::fill(row + lo, row + hi, src);
             return;
         }
-        for (int px = lo; px < hi; ++px) Over(row[px], src);
+        OverSpan(row + lo, hi - lo, src);
     });
 }
 
@@ -253,32 +300,6 @@ struct Columns {
         w4.resize(n * 4);
     }
 };
-
-#if defined(__SSE2__)
-// Two pixels as eight 16-bit channel lanes (b, g, r, a, b, g, r, a). The vector loops below do per lane what
-// Lerp8, FixedTint::Apply and Over do per channel, with the same rounding, so both give the same pixels.
-inline __m128i Widen(std::uint32_t p0, std::uint32_t p1) {
-    __m128i v = _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(p0)), _mm_cvtsi32_si128(static_cast<int>(p1)));
-    return _mm_unpacklo_epi8(v, _mm_setzero_si128());
-}
-inline __m128i LerpLanes(__m128i a, __m128i b, __m128i w) {  // w in [0, 256]; sums stay below 65536
-    __m128i iw = _mm_sub_epi16(_mm_set1_epi16(256), w);
-    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(a, iw), _mm_mullo_epi16(b, w)), 8);
-}
-inline __m128i AlphaLanes(__m128i c) { return _mm_shufflehi_epi16(_mm_shufflelo_epi16(c, 0xFF), 0xFF); }
-inline __m128i TintLanes(__m128i c, __m128i tint) {
-    c = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(c, tint), _mm_set1_epi16(128)), 8);
-    return _mm_min_epi16(c, AlphaLanes(c));
-}
-// Source-over onto two destination pixels; a transparent source leaves them as they were (d * 255 / 255).
-inline void OverLanes(std::uint32_t* out, __m128i src) {
-    __m128i d = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(out)), _mm_setzero_si128());
-    __m128i x = _mm_mullo_epi16(d, _mm_sub_epi16(_mm_set1_epi16(255), AlphaLanes(src)));
-    x = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
-    __m128i sum = _mm_add_epi16(src, x);
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(sum, sum));
-}
-#endif
 
 // Axis-aligned quads: every row reads the same texel columns, so they are worked out once (with the same
 // fixed-point steps as the general loop, hence the same pixels) and a row only picks its texel rows.
