@@ -103,13 +103,26 @@ inline __m128i TintLanes(__m128i c, __m128i tint) {
     c = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(c, tint), _mm_set1_epi16(128)), 8);
     return _mm_min_epi16(c, AlphaLanes(c));
 }
-// Source-over onto two destination pixels; a transparent source leaves them as they were (d * 255 / 255).
-inline void OverLanes(std::uint32_t* out, __m128i src) {
-    __m128i d = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(out)), _mm_setzero_si128());
+// Source-over of four source pixels (lanes of pixels 0-1 and 2-3) onto four destination pixels; a group all
+// opaque is stored and one all transparent leaves the destination, as Over does pixel by pixel.
+inline __m128i BlendLanes(__m128i d, __m128i src) {
     __m128i x = _mm_mullo_epi16(d, _mm_sub_epi16(_mm_set1_epi16(255), AlphaLanes(src)));
     x = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
-    __m128i sum = _mm_add_epi16(src, x);
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(sum, sum));
+    return _mm_add_epi16(src, x);
+}
+inline void OverFour(std::uint32_t* out, __m128i lo, __m128i hi) {
+    const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    __m128i src = _mm_packus_epi16(lo, hi);
+    __m128i a = _mm_and_si128(src, alpha);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(a, alpha)) == 0xFFFF) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), src);
+        return;
+    }
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(a, _mm_setzero_si128())) == 0xFFFF) return;
+    const __m128i zero = _mm_setzero_si128();
+    __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(BlendLanes(_mm_unpacklo_epi8(d, zero), lo),
+                                                                     BlendLanes(_mm_unpackhi_epi8(d, zero), hi)));
 }
 #endif
 
@@ -119,12 +132,7 @@ void OverSpan(std::uint32_t* out, int n, std::uint32_t src) {
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     const __m128i s = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(src)), zero);
-    const __m128i inv = _mm_sub_epi16(_mm_set1_epi16(255), AlphaLanes(s));
-    auto blend = [&](__m128i d) {
-        __m128i x = _mm_mullo_epi16(d, inv);
-        x = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
-        return _mm_add_epi16(s, x);
-    };
+    auto blend = [&](__m128i d) { return BlendLanes(d, s); };
     for (; k + 3 < n; k += 4) {
         __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + k));
         __m128i lo = blend(_mm_unpacklo_epi8(d, zero)), hi = blend(_mm_unpackhi_epi8(d, zero));
@@ -350,18 +358,34 @@ void DrawAxisAligned(PixelBuffer dst, PixelBox clip, const Affine& toPixel, Loca
         std::ptrdiff_t k = 0;
 #if defined(__SSE2__)
         const __m128i wyLanes = _mm_set1_epi16(static_cast<short>(wy));
-        for (; k + 1 < n; k += 2) {
-            __m128i c = Widen(r0[x0[k]], r0[x0[k + 1]]);
-            if (!oneToOne) {
-                __m128i wx = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w4 + k * 4));
-                c = LerpLanes(c, Widen(r0[x1[k]], r0[x1[k + 1]]), wx);
-                if (wy != 0) {
-                    __m128i below = LerpLanes(Widen(r1[x0[k]], r1[x0[k + 1]]), Widen(r1[x1[k]], r1[x1[k + 1]]), wx);
-                    c = LerpLanes(c, below, wyLanes);
-                }
+        const __m128i zero = _mm_setzero_si128();
+        // Texels of columns k and k + 1, filtered.
+        auto pair = [&](std::ptrdiff_t j) {
+            __m128i wx = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w4 + j * 4));
+            __m128i c = LerpLanes(Widen(r0[x0[j]], r0[x0[j + 1]]), Widen(r0[x1[j]], r0[x1[j + 1]]), wx);
+            if (wy == 0) return c;
+            return LerpLanes(c, LerpLanes(Widen(r1[x0[j]], r1[x0[j + 1]]), Widen(r1[x1[j]], r1[x1[j + 1]]), wx),
+                             wyLanes);
+        };
+        for (; k + 3 < n; k += 4) {
+            __m128i lo, hi;
+            if (oneToOne) {
+                // Columns of a 1:1 copy step by 0 or 1 the same way, so a rise of 3 means four in a row.
+                __m128i t = x0[k + 3] == x0[k] + 3
+                                ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(r0 + x0[k]))
+                                : _mm_set_epi32(static_cast<int>(r0[x0[k + 3]]), static_cast<int>(r0[x0[k + 2]]),
+                                                static_cast<int>(r0[x0[k + 1]]), static_cast<int>(r0[x0[k]]));
+                lo = _mm_unpacklo_epi8(t, zero);
+                hi = _mm_unpackhi_epi8(t, zero);
+            } else {
+                lo = pair(k);
+                hi = pair(k + 2);
             }
-            if (!tint.isWhite) c = TintLanes(c, tintLanes);
-            OverLanes(out + k, c);
+            if (!tint.isWhite) {
+                lo = TintLanes(lo, tintLanes);
+                hi = TintLanes(hi, tintLanes);
+            }
+            OverFour(out + k, lo, hi);
         }
 #endif
         for (; k < n; ++k) Over(out[k], tint.Apply(texel(k)));
