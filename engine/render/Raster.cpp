@@ -394,16 +394,51 @@ void DrawAxisAligned(PixelBuffer dst, PixelBox clip, const Affine& toPixel, Loca
 
 }  // namespace
 
+namespace {
+
+// Whether every texel of `bounds` is `first`: filtering then gives that texel exactly (Lerp8 of equal pixels).
+// Only worth a look when the quad covers many more pixels than the patch has texels (a stretched middle).
+bool IsUniformPatch(const ConstPixelBuffer& src, const PixelBox& bounds, std::int64_t coveredPixels,
+                    std::uint32_t& first) {
+    std::int64_t texels = static_cast<std::int64_t>(bounds.x1 - bounds.x0) * (bounds.y1 - bounds.y0);
+    if (texels > 4096 || coveredPixels < 4 * texels) return false;
+    first = src.data[static_cast<std::ptrdiff_t>(bounds.y0) * src.stride + bounds.x0];
+    for (int y = bounds.y0; y < bounds.y1; ++y) {
+        const std::uint32_t* row = src.data + static_cast<std::ptrdiff_t>(y) * src.stride;
+        for (int x = bounds.x0; x < bounds.x1; ++x)
+            if (row[x] != first) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 void DrawQuad(PixelBuffer dst, PixelBox clip, const Affine& toPixel, LocalBox box, ConstPixelBuffer src,
               const TexelMap& map, Tint tint) {
-    if (toPixel.b != 0 || toPixel.c != 0) {
-        DrawQuadGeneric(dst, clip, toPixel, box, src, map, tint);
-        return;
-    }
     PixelBox bounds = map.bounds.Intersect({0, 0, src.width, src.height});
     if (!src.data || bounds.IsEmpty()) return;
     FixedTint fixedTint(tint);
     if (fixedTint.a == 0) return;
+    PixelBox cover = CoverBox(toPixel, box, clip.Intersect(BufferBox(dst)));
+    if (cover.IsEmpty()) return;
+    std::uint32_t texel = 0;
+    if (IsUniformPatch(src, bounds, static_cast<std::int64_t>(cover.x1 - cover.x0) * (cover.y1 - cover.y0), texel)) {
+        // One colour over the same spans the texel loops would cover.
+        std::uint32_t colour = fixedTint.Apply(texel);
+        if ((colour >> 24) == 0) return;
+        ForEachSpan(dst, clip, toPixel, box, [&](int py, int lo, int hi, float, float, float, float) {
+            std::uint32_t* row = dst.data + static_cast<std::ptrdiff_t>(py) * dst.stride;
+            if ((colour >> 24) == 255)
+                std::fill(row + lo, row + hi, colour);
+            else
+                OverSpan(row + lo, hi - lo, colour);
+        });
+        return;
+    }
+    if (toPixel.b != 0 || toPixel.c != 0) {
+        DrawQuadGeneric(dst, clip, toPixel, box, src, map, tint);
+        return;
+    }
     float su = (map.u1 - map.u0) / (box.x1 - box.x0);
     float sv = (map.v1 - map.v0) / (box.y1 - box.y0);
     Affine inv = toPixel.Inverse();
