@@ -194,6 +194,21 @@ void ForEachSpan(const PixelBuffer& dst, PixelBox clip, const Affine& toPixel, c
     }
 }
 
+// What every textured-quad loop starts from: the texels it may read, the tint and the texels per local unit.
+struct QuadSetup {
+    PixelBox bounds;
+    FixedTint tint;
+    float su, sv;
+    bool drawable;  // false when nothing can show
+};
+
+QuadSetup SetUpQuad(const ConstPixelBuffer& src, const TexelMap& map, const LocalBox& box, const Tint& tint) {
+    QuadSetup q{map.bounds.Intersect({0, 0, src.width, src.height}), FixedTint(tint),
+                (map.u1 - map.u0) / (box.x1 - box.x0), (map.v1 - map.v0) / (box.y1 - box.y0), false};
+    q.drawable = src.data && !q.bounds.IsEmpty() && q.tint.a != 0;
+    return q;
+}
+
 }  // namespace
 
 PixelBox PixelBox::Intersect(const PixelBox& o) const {
@@ -257,14 +272,14 @@ void FillQuad(PixelBuffer dst, PixelBox clip, const Affine& toPixel, LocalBox bo
     });
 }
 
+
 void DrawQuadGeneric(PixelBuffer dst, PixelBox clip, const Affine& toPixel, LocalBox box, ConstPixelBuffer src,
-              const TexelMap& map, Tint tint) {
-    PixelBox bounds = map.bounds.Intersect({0, 0, src.width, src.height});
-    if (!src.data || bounds.IsEmpty()) return;
-    FixedTint fixedTint(tint);
-    if (fixedTint.a == 0) return;
-    float su = (map.u1 - map.u0) / (box.x1 - box.x0);
-    float sv = (map.v1 - map.v0) / (box.y1 - box.y0);
+                     const TexelMap& map, Tint tint) {
+    const QuadSetup q = SetUpQuad(src, map, box, tint);
+    if (!q.drawable) return;
+    const PixelBox& bounds = q.bounds;
+    const FixedTint& fixedTint = q.tint;
+    const float su = q.su, sv = q.sv;
     Affine inv = toPixel.Inverse();
     // Texel steps per pixel along a row and down a column: 1:1 copies skip filtering.
     float duDx = inv.a * su, dvDx = inv.b * sv, duDy = inv.c * su, dvDy = inv.d * sv;
@@ -312,11 +327,12 @@ struct Columns {
 // Axis-aligned quads: every row reads the same texel columns, so they are worked out once (with the same
 // fixed-point steps as the general loop, hence the same pixels) and a row only picks its texel rows.
 void DrawAxisAligned(PixelBuffer dst, PixelBox clip, const Affine& toPixel, LocalBox box, ConstPixelBuffer src,
-                     const TexelMap& map, const PixelBox& bounds, const FixedTint& tint, float su, float sv,
-                     bool oneToOne) {
+                     const TexelMap& map, const QuadSetup& q, bool oneToOne) {
+    const FixedTint& tint = q.tint;
+    const float su = q.su, sv = q.sv;
     thread_local Columns columns;
     int tableLo = 0, tableHi = -1;
-    const std::int64_t bx0 = bounds.x0, bx1 = bounds.x1 - 1, by0 = bounds.y0, by1 = bounds.y1 - 1;
+    const std::int64_t bx0 = q.bounds.x0, bx1 = q.bounds.x1 - 1, by0 = q.bounds.y0, by1 = q.bounds.y1 - 1;
 #if defined(__SSE2__)
     const __m128i tintLanes = _mm_set_epi16(static_cast<short>(tint.a), static_cast<short>(tint.r),
                                             static_cast<short>(tint.g), static_cast<short>(tint.b),
@@ -392,10 +408,6 @@ void DrawAxisAligned(PixelBuffer dst, PixelBox clip, const Affine& toPixel, Loca
     });
 }
 
-}  // namespace
-
-namespace {
-
 // Whether every texel of `bounds` is `first`: filtering then gives that texel exactly (Lerp8 of equal pixels).
 // Only worth a look when the quad covers many more pixels than the patch has texels (a stretched middle).
 bool IsUniformPatch(const ConstPixelBuffer& src, const PixelBox& bounds, std::int64_t coveredPixels,
@@ -415,16 +427,14 @@ bool IsUniformPatch(const ConstPixelBuffer& src, const PixelBox& bounds, std::in
 
 void DrawQuad(PixelBuffer dst, PixelBox clip, const Affine& toPixel, LocalBox box, ConstPixelBuffer src,
               const TexelMap& map, Tint tint) {
-    PixelBox bounds = map.bounds.Intersect({0, 0, src.width, src.height});
-    if (!src.data || bounds.IsEmpty()) return;
-    FixedTint fixedTint(tint);
-    if (fixedTint.a == 0) return;
+    const QuadSetup q = SetUpQuad(src, map, box, tint);
+    if (!q.drawable) return;
     PixelBox cover = CoverBox(toPixel, box, clip.Intersect(BufferBox(dst)));
     if (cover.IsEmpty()) return;
     std::uint32_t texel = 0;
-    if (IsUniformPatch(src, bounds, static_cast<std::int64_t>(cover.x1 - cover.x0) * (cover.y1 - cover.y0), texel)) {
+    if (IsUniformPatch(src, q.bounds, static_cast<std::int64_t>(cover.x1 - cover.x0) * (cover.y1 - cover.y0), texel)) {
         // One colour over the same spans the texel loops would cover.
-        std::uint32_t colour = fixedTint.Apply(texel);
+        std::uint32_t colour = q.tint.Apply(texel);
         if ((colour >> 24) == 0) return;
         ForEachSpan(dst, clip, toPixel, box, [&](int py, int lo, int hi, float, float, float, float) {
             std::uint32_t* row = dst.data + static_cast<std::ptrdiff_t>(py) * dst.stride;
@@ -439,11 +449,9 @@ void DrawQuad(PixelBuffer dst, PixelBox clip, const Affine& toPixel, LocalBox bo
         DrawQuadGeneric(dst, clip, toPixel, box, src, map, tint);
         return;
     }
-    float su = (map.u1 - map.u0) / (box.x1 - box.x0);
-    float sv = (map.v1 - map.v0) / (box.y1 - box.y0);
     Affine inv = toPixel.Inverse();
-    bool oneToOne = std::fabs(std::fabs(inv.a * su) - 1) < 1e-3f && std::fabs(std::fabs(inv.d * sv) - 1) < 1e-3f;
-    DrawAxisAligned(dst, clip, toPixel, box, src, map, bounds, fixedTint, su, sv, oneToOne);
+    bool oneToOne = std::fabs(std::fabs(inv.a * q.su) - 1) < 1e-3f && std::fabs(std::fabs(inv.d * q.sv) - 1) < 1e-3f;
+    DrawAxisAligned(dst, clip, toPixel, box, src, map, q, oneToOne);
 }
 
 void DrawTriangles(PixelBuffer dst, PixelBox clip, std::span<const RasterVertex> vertices,
