@@ -408,6 +408,57 @@ void DrawAxisAligned(PixelBuffer dst, PixelBox clip, const Affine& toPixel, Loca
     });
 }
 
+#if defined(__SSE2__)
+// Turned or sheared quads: the general loop's texel positions and weights, pixel by pixel, with the filtering
+// and blending done four pixels at a time.
+void DrawTransformed(PixelBuffer dst, PixelBox clip, const Affine& toPixel, LocalBox box, ConstPixelBuffer src,
+                     const TexelMap& map, const QuadSetup& q) {
+    const std::int64_t bx0 = q.bounds.x0, bx1 = q.bounds.x1 - 1, by0 = q.bounds.y0, by1 = q.bounds.y1 - 1;
+    const __m128i tintLanes = _mm_set_epi16(static_cast<short>(q.tint.a), static_cast<short>(q.tint.r),
+                                            static_cast<short>(q.tint.g), static_cast<short>(q.tint.b),
+                                            static_cast<short>(q.tint.a), static_cast<short>(q.tint.r),
+                                            static_cast<short>(q.tint.g), static_cast<short>(q.tint.b));
+    ForEachSpan(dst, clip, toPixel, box, [&](int py, int lo, int hi, float lx, float ly, float dlx, float dly) {
+        std::uint32_t* out = dst.data + static_cast<std::ptrdiff_t>(py) * dst.stride;
+        std::int64_t u = Fixed(map.u0 + (lx - box.x0) * q.su), v = Fixed(map.v0 + (ly - box.y0) * q.sv);
+        const std::int64_t du = Fixed(dlx * q.su), dv = Fixed(dly * q.sv);
+        // The four texels around a pixel's texel position and its two weights.
+        struct Taps {
+            std::uint32_t t00, t01, t10, t11;
+            short wx, wy;
+        };
+        auto taps = [&]() {
+            std::int64_t fu = u - 32768, fv = v - 32768;
+            u += du;
+            v += dv;
+            std::int64_t x0 = std::clamp(fu >> 16, bx0, bx1), x1 = std::clamp((fu >> 16) + 1, bx0, bx1);
+            const std::uint32_t* r0 = src.data + std::clamp(fv >> 16, by0, by1) * src.stride;
+            const std::uint32_t* r1 = src.data + std::clamp((fv >> 16) + 1, by0, by1) * src.stride;
+            return Taps{r0[x0], r0[x1], r1[x0], r1[x1], static_cast<short>((fu & 0xFFFF) >> 8),
+                        static_cast<short>((fv & 0xFFFF) >> 8)};
+        };
+        auto filtered = [&](const Taps& a, const Taps& b) {
+            __m128i wx = _mm_set_epi16(b.wx, b.wx, b.wx, b.wx, a.wx, a.wx, a.wx, a.wx);
+            __m128i wy = _mm_set_epi16(b.wy, b.wy, b.wy, b.wy, a.wy, a.wy, a.wy, a.wy);
+            __m128i top = LerpLanes(Widen(a.t00, b.t00), Widen(a.t01, b.t01), wx);
+            __m128i c = LerpLanes(top, LerpLanes(Widen(a.t10, b.t10), Widen(a.t11, b.t11), wx), wy);
+            return q.tint.isWhite ? c : TintLanes(c, tintLanes);
+        };
+        int px = lo;
+        for (; px + 3 < hi; px += 4) {
+            Taps t0 = taps(), t1 = taps(), t2 = taps(), t3 = taps();
+            OverFour(out + px, filtered(t0, t1), filtered(t2, t3));
+        }
+        for (; px < hi; ++px) {
+            Taps t = taps();
+            Over(out[px], q.tint.Apply(Lerp8(Lerp8(t.t00, t.t01, static_cast<std::uint32_t>(t.wx)),
+                                             Lerp8(t.t10, t.t11, static_cast<std::uint32_t>(t.wx)),
+                                             static_cast<std::uint32_t>(t.wy))));
+        }
+    });
+}
+#endif
+
 // Whether every texel of `bounds` is `first`: filtering then gives that texel exactly (Lerp8 of equal pixels).
 // Only worth a look when the quad covers many more pixels than the patch has texels (a stretched middle).
 bool IsUniformPatch(const ConstPixelBuffer& src, const PixelBox& bounds, std::int64_t coveredPixels,
@@ -445,12 +496,19 @@ void DrawQuad(PixelBuffer dst, PixelBox clip, const Affine& toPixel, LocalBox bo
         });
         return;
     }
+    Affine inv = toPixel.Inverse();
+    bool oneToOne = std::fabs(std::fabs(inv.a * q.su) - 1) < 1e-3f && std::fabs(std::fabs(inv.d * q.sv) - 1) < 1e-3f;
     if (toPixel.b != 0 || toPixel.c != 0) {
+#if defined(__SSE2__)
+        // A turn that leaves a 1:1 copy (half a turn) is rare enough for the general loop.
+        if (!oneToOne || std::fabs(inv.b * q.sv) >= 1e-4f || std::fabs(inv.c * q.su) >= 1e-4f) {
+            DrawTransformed(dst, clip, toPixel, box, src, map, q);
+            return;
+        }
+#endif
         DrawQuadGeneric(dst, clip, toPixel, box, src, map, tint);
         return;
     }
-    Affine inv = toPixel.Inverse();
-    bool oneToOne = std::fabs(std::fabs(inv.a * q.su) - 1) < 1e-3f && std::fabs(std::fabs(inv.d * q.sv) - 1) < 1e-3f;
     DrawAxisAligned(dst, clip, toPixel, box, src, map, q, oneToOne);
 }
 
