@@ -87,6 +87,11 @@ inline std::uint32_t SampleBilinear(const ConstPixelBuffer& src, const PixelBox&
     return Lerp8(Lerp8(r0[x0], r0[x1], fx), Lerp8(r1[x0], r1[x1], fx), fy);
 }
 
+struct FilteredRows {
+    std::int64_t texelRow = -1;
+    std::vector<std::uint32_t> pixels;
+};
+
 #if defined(__SSE2__)
 // Two pixels as eight 16-bit channel lanes (b, g, r, a, b, g, r, a). The vector loops below do per lane what
 // Lerp8, FixedTint::Apply and Over do per channel, with the same rounding, so both give the same pixels.
@@ -339,9 +344,37 @@ void DrawAxisAligned(PixelBuffer dst, PixelBox clip, const Affine& toPixel, Loca
                                             static_cast<short>(tint.a), static_cast<short>(tint.r),
                                             static_cast<short>(tint.g), static_cast<short>(tint.b));
 #endif
+    // Texel rows filtered along the columns, two kept: a magnified quad reads each for several rows, and the
+    // vertical step then blends two of them (Lerp8 of Lerp8s, as the general loop).
+    thread_local FilteredRows rows[2];
+    rows[0].texelRow = rows[1].texelRow = -1;
+    auto slotOf = [&](const std::uint32_t* row) { return row == rows[0].pixels.data() ? 0 : 1; };
+    auto FilteredRow = [&](std::int64_t texelRow, int keep) -> const std::uint32_t* {
+        for (int i = 0; i < 2; ++i)
+            if (rows[i].texelRow == texelRow) return rows[i].pixels.data();
+        FilteredRows& slot = rows[keep == 0 ? 1 : 0];
+        slot.texelRow = texelRow;
+        const auto n = columns.x0.size();
+        slot.pixels.resize(n);
+        const std::uint32_t* r = src.data + texelRow * src.stride;
+        const std::int32_t* x0 = columns.x0.data();
+        const std::int32_t* x1 = columns.x1.data();
+        const std::uint16_t* w4 = columns.w4.data();
+        std::size_t k = 0;
+#if defined(__SSE2__)
+        for (; k + 1 < n; k += 2) {
+            __m128i wx = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w4 + k * 4));
+            __m128i c = LerpLanes(Widen(r[x0[k]], r[x0[k + 1]]), Widen(r[x1[k]], r[x1[k + 1]]), wx);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(slot.pixels.data() + k), _mm_packus_epi16(c, c));
+        }
+#endif
+        for (; k < n; ++k) slot.pixels[k] = Lerp8(r[x0[k]], r[x1[k]], w4[k * 4]);
+        return slot.pixels.data();
+    };
     ForEachSpan(dst, clip, toPixel, box, [&](int py, int lo, int hi, float lx, float ly, float dlx, float) {
         const auto n = static_cast<std::ptrdiff_t>(hi - lo);
         if (lo != tableLo || hi != tableHi) {
+            rows[0].texelRow = rows[1].texelRow = -1;
             tableLo = lo;
             tableHi = hi;
             columns.Resize(static_cast<std::size_t>(n));
@@ -357,54 +390,54 @@ void DrawAxisAligned(PixelBuffer dst, PixelBox clip, const Affine& toPixel, Loca
         }
         std::uint32_t* out = dst.data + static_cast<std::ptrdiff_t>(py) * dst.stride + lo;
         const std::int32_t* x0 = columns.x0.data();
-        const std::int32_t* x1 = columns.x1.data();
-        const std::uint16_t* w4 = columns.w4.data();
         std::int64_t v = Fixed(map.v0 + (ly - box.y0) * sv);
-        std::int64_t fv = oneToOne ? v : v - 32768;
-        auto wy = static_cast<std::uint32_t>(oneToOne ? 0 : (fv & 0xFFFF) >> 8);
-        const std::uint32_t* r0 = src.data + std::clamp(fv >> 16, by0, by1) * src.stride;
-        const std::uint32_t* r1 = src.data + std::clamp((fv >> 16) + (oneToOne ? 0 : 1), by0, by1) * src.stride;
-        // A zero weight gives Lerp8's first pixel exactly, so a 1:1 copy reads one texel and a row on a texel
-        // row's centre one texel row.
-        auto texel = [&](std::ptrdiff_t k) {
-            if (oneToOne) return r0[x0[k]];
-            std::uint32_t top = Lerp8(r0[x0[k]], r0[x1[k]], w4[k * 4]);
-            return wy == 0 ? top : Lerp8(top, Lerp8(r1[x0[k]], r1[x1[k]], w4[k * 4]), wy);
-        };
         std::ptrdiff_t k = 0;
 #if defined(__SSE2__)
-        const __m128i wyLanes = _mm_set1_epi16(static_cast<short>(wy));
         const __m128i zero = _mm_setzero_si128();
-        // Texels of columns k and k + 1, filtered.
-        auto pair = [&](std::ptrdiff_t j) {
-            __m128i wx = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w4 + j * 4));
-            __m128i c = LerpLanes(Widen(r0[x0[j]], r0[x0[j + 1]]), Widen(r0[x1[j]], r0[x1[j + 1]]), wx);
-            if (wy == 0) return c;
-            return LerpLanes(c, LerpLanes(Widen(r1[x0[j]], r1[x0[j + 1]]), Widen(r1[x1[j]], r1[x1[j + 1]]), wx),
-                             wyLanes);
-        };
-        for (; k + 3 < n; k += 4) {
-            __m128i lo, hi;
-            if (oneToOne) {
+#endif
+        if (oneToOne) {
+            const std::uint32_t* r = src.data + std::clamp(v >> 16, by0, by1) * src.stride;
+#if defined(__SSE2__)
+            for (; k + 3 < n; k += 4) {
                 // Columns of a 1:1 copy step by 0 or 1 the same way, so a rise of 3 means four in a row.
                 __m128i t = x0[k + 3] == x0[k] + 3
-                                ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(r0 + x0[k]))
-                                : _mm_set_epi32(static_cast<int>(r0[x0[k + 3]]), static_cast<int>(r0[x0[k + 2]]),
-                                                static_cast<int>(r0[x0[k + 1]]), static_cast<int>(r0[x0[k]]));
-                lo = _mm_unpacklo_epi8(t, zero);
-                hi = _mm_unpackhi_epi8(t, zero);
-            } else {
-                lo = pair(k);
-                hi = pair(k + 2);
+                                ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(r + x0[k]))
+                                : _mm_set_epi32(static_cast<int>(r[x0[k + 3]]), static_cast<int>(r[x0[k + 2]]),
+                                                static_cast<int>(r[x0[k + 1]]), static_cast<int>(r[x0[k]]));
+                __m128i lo4 = _mm_unpacklo_epi8(t, zero), hi4 = _mm_unpackhi_epi8(t, zero);
+                if (!tint.isWhite) {
+                    lo4 = TintLanes(lo4, tintLanes);
+                    hi4 = TintLanes(hi4, tintLanes);
+                }
+                OverFour(out + k, lo4, hi4);
+            }
+#endif
+            for (; k < n; ++k) Over(out[k], tint.Apply(r[x0[k]]));
+            return;
+        }
+        std::int64_t fv = v - 32768;
+        auto wy = static_cast<std::uint32_t>((fv & 0xFFFF) >> 8);
+        // A zero weight gives Lerp8's first pixel exactly, so a row on a texel row's centre needs one texel row.
+        const std::uint32_t* h0 = FilteredRow(std::clamp(fv >> 16, by0, by1), -1);
+        const std::uint32_t* h1 = wy == 0 ? h0 : FilteredRow(std::clamp((fv >> 16) + 1, by0, by1), slotOf(h0));
+#if defined(__SSE2__)
+        const __m128i wyLanes = _mm_set1_epi16(static_cast<short>(wy));
+        for (; k + 3 < n; k += 4) {
+            __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(h0 + k));
+            __m128i lo4 = _mm_unpacklo_epi8(t, zero), hi4 = _mm_unpackhi_epi8(t, zero);
+            if (wy != 0) {
+                __m128i b4 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(h1 + k));
+                lo4 = LerpLanes(lo4, _mm_unpacklo_epi8(b4, zero), wyLanes);
+                hi4 = LerpLanes(hi4, _mm_unpackhi_epi8(b4, zero), wyLanes);
             }
             if (!tint.isWhite) {
-                lo = TintLanes(lo, tintLanes);
-                hi = TintLanes(hi, tintLanes);
+                lo4 = TintLanes(lo4, tintLanes);
+                hi4 = TintLanes(hi4, tintLanes);
             }
-            OverFour(out + k, lo, hi);
+            OverFour(out + k, lo4, hi4);
         }
 #endif
-        for (; k < n; ++k) Over(out[k], tint.Apply(texel(k)));
+        for (; k < n; ++k) Over(out[k], tint.Apply(wy == 0 ? h0[k] : Lerp8(h0[k], h1[k], wy)));
     });
 }
 
