@@ -204,8 +204,11 @@ void BingoGirdNode::PlayRewardAnimation() {
                 Play(SoundType::gem_move);
                 cell->HideSmallTool();
             };
+            // The pool's tip pauses a running round only; a first diamond daubed as the round ends flies
+            // without it, so that its landing still starts the pool's countdown.
             BingoTimeReadingUICtrl* overlay = BingoTimeReadingUICtrl::instance();
-            if (overlay && PlayerDataMannager::playerGameDiamonCount() == 1)
+            if (overlay && PlayerDataMannager::playerGameDiamonCount() == 1 &&
+                PlayerDataMannager::gameState() != GameState::GameOver)
                 overlay->ShowBoundPoolTip(flyToPool);
             else
                 flyToPool();
