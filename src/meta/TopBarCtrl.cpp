@@ -10,6 +10,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "framework/MessageManger.h"
@@ -335,6 +336,9 @@ void TopBarCtrl::ShowFlyObj(GameObject* obj, Vector3 startPos, Vector3 endPos, V
 void TopBarCtrl::ShowFlayAddText(engine::Text* addTextTemplate) {
     if (!addTextTemplate) return;
     GameObject& source = addTextTemplate->gameObject();
+    // The template is hidden, and the layout passes hidden objects by: place it from its anchors first, or it
+    // would sit on its counter's centre and rise off the top of the screen.
+    if (auto* rect = source.GetComponent<engine::RectTransform>()) rect->Apply();
     GameObject* clone = ProjectCommonFunction::CreateObj(source, &gameObject(), true);
     if (!clone) return;
     const Vector3 from = source.transform().position();

@@ -54,17 +54,12 @@ void BingoDiamonPlaneCtrl::ShowGetdiamonAnimation(BingoGirdNode* node, std::func
 }
 
 void BingoDiamonPlaneCtrl::RocketAnimation(std::function<void()> callback) {
-    engine::Ref<BingoDiamonPlaneCtrl> self(this);
-    FlyRocketAnimation(3.0f, [self, callback = std::move(callback)] {
-        auto* card = self.Get();
-        if (!card) return;
-        for (BingoGirdNode* cell : card->SpecialCellsOf(1)) {
-            if (cell->itemState == ItemState::Selected) continue;
-            HideCellChildren(cell);
+    RocketOverSpecialCells(
+        1,
+        [this](BingoGirdNode* cell) {
             BingoDiamonGameMainUICtrl::SetNodeHaveDiamon(cell, true);
-            card->ShowGetdiamonAnimation(cell);
-            ++card->nowGetDiamonCount;
-        }
-        card->Later(1.0f, callback);
-    });
+            ShowGetdiamonAnimation(cell);
+            ++nowGetDiamonCount;
+        },
+        [this, callback = std::move(callback)] { Later(1.0f, callback); });
 }

@@ -84,3 +84,18 @@ void ThemedPlaneCtrl::PostRocketFinish(float wait) {
     engine::Ref<BingoGamePlaneCtrl> self(this);
     Later(wait, [self] { MessageManger::SendMessage(ProjectMessage::OnUseRocketAniFinish, self); });
 }
+
+void ThemedPlaneCtrl::RocketOverSpecialCells(std::int32_t specilType, std::function<void(BingoGirdNode*)> onCell,
+                                             std::function<void()> afterWalk) {
+    engine::Ref<ThemedPlaneCtrl> self(this);
+    FlyRocketAnimation(3.0f, [self, specilType, onCell = std::move(onCell), afterWalk = std::move(afterWalk)] {
+        ThemedPlaneCtrl* card = self.Get();
+        if (!card) return;
+        for (BingoGirdNode* cell : card->SpecialCellsOf(specilType)) {
+            if (cell->itemState == ItemState::Selected) continue;
+            HideCellChildren(cell);
+            if (onCell) onCell(cell);
+        }
+        if (afterWalk) afterWalk();
+    });
+}

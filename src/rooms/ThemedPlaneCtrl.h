@@ -46,6 +46,11 @@ protected:
     void Later(float seconds, std::function<void()> fn);
     // The rocket's message 155 after wait seconds (the base waits 2 s).
     void PostRocketFinish(float wait);
+    // The rocket's step of the rooms that collect their special cells: after its 3 s flight each special cell
+    // of specilType (-1: every one) not daubed yet is emptied and handed to onCell, then afterWalk runs.
+    // Neither runs when the card is gone by then, so both may use the card.
+    void RocketOverSpecialCells(std::int32_t specilType, std::function<void(BingoGirdNode*)> onCell,
+                                std::function<void()> afterWalk);
 
 private:
     bool roomLocked = false;

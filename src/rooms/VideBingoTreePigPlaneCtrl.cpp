@@ -139,18 +139,13 @@ void VideBingoTreePigPlaneCtrl::ShowBingoEffect(std::int32_t bingoCount) {
 }
 
 void VideBingoTreePigPlaneCtrl::RocketAnimation(std::function<void()> callback) {
-    engine::Ref<VideBingoTreePigPlaneCtrl> self(this);
-    FlyRocketAnimation(3.0f, [self, callback = std::move(callback)] {
-        auto* card = self.Get();
-        if (!card) return;
-        for (BingoGirdNode* cell : card->SpecialCellsOf()) {
-            if (cell->itemState == ItemState::Selected) continue;
-            HideCellChildren(cell);
+    RocketOverSpecialCells(
+        -1,
+        [this](BingoGirdNode* cell) {
             VideoBingoThreePigMainCtrl::ShowMaterialBack(cell, true);
-            card->CollectCell(cell);
-        }
-        if (callback) callback();
-    });
+            CollectCell(cell);
+        },
+        std::move(callback));
 }
 
 void VideBingoTreePigPlaneCtrl::RocketAniFinish() {

@@ -68,20 +68,17 @@ void VideoBingoGoldMinerPlaneCtrl::DoHaveGold(BingoGirdNode* node, engine::GameO
 }
 
 void VideoBingoGoldMinerPlaneCtrl::RocketAnimation(std::function<void()> callback) {
-    engine::Ref<VideoBingoGoldMinerPlaneCtrl> self(this);
-    FlyRocketAnimation(3.0f, [self, callback = std::move(callback)] {
-        auto* card = self.Get();
-        if (!card) return;
-        std::int32_t largest = 0;  // the largest remaining pile sets the wait
-        VideoBingoGoldMinerGameUICtrl* screen = VideoBingoGoldMinerGameUICtrl::SI();
-        for (BingoGirdNode* cell : card->SpecialCellsOf()) {
-            if (cell->itemState == ItemState::Selected) continue;
-            largest = std::max(largest, cell->specilType);
-            HideCellChildren(cell);
+    // The largest remaining pile sets the wait; shared by the walk and the step after it.
+    auto largest = std::make_shared<std::int32_t>(0);
+    RocketOverSpecialCells(
+        -1,
+        [this, largest](BingoGirdNode* cell) {
+            *largest = std::max(*largest, cell->specilType);
             VideoBingoGoldMinerGameUICtrl::SetNodeHaveBounde(cell, true);
-            card->DoHaveGold(cell, screen ? screen->coinAniPrefab.Get() : nullptr, cell->specilType);
-        }
-        const float wait = 1.0f + 0.3f * static_cast<float>(largest);
-        card->Later(wait, callback);
-    });
+            VideoBingoGoldMinerGameUICtrl* screen = VideoBingoGoldMinerGameUICtrl::SI();
+            DoHaveGold(cell, screen ? screen->coinAniPrefab.Get() : nullptr, cell->specilType);
+        },
+        [this, largest, callback = std::move(callback)] {
+            Later(1.0f + 0.3f * static_cast<float>(*largest), callback);
+        });
 }

@@ -88,21 +88,15 @@ void VideoBingoPiratePlaneCtrl::UseHuoJian(bool) {
 }
 
 void VideoBingoPiratePlaneCtrl::RocketAnimation(std::function<void()> callback) {
-    engine::Ref<VideoBingoPiratePlaneCtrl> self(this);
-    FlyRocketAnimation(3.0f, [self, callback = std::move(callback)] {
-        auto* card = self.Get();
-        if (!card) return;
-        for (BingoGirdNode* cell : card->SpecialCellsOf()) {
-            if (cell->itemState == ItemState::Selected) continue;
-            HideCellChildren(cell);
-            VideoBingoPirateMainUICtrl::SetNodeHaveBounde(cell, true);
-        }
-        VideoBingoPirateSpecilCtrl* ships = card->spcilCtrl();
-        if (!ships) {
-            if (callback) callback();
-            return;
-        }
-        VideoBingoPirateSpecilCtrl::SetShipHp(ships->RightShip(), 0);
-        ships->DoShipDrop(ships->RightShip(), callback);
-    });
+    RocketOverSpecialCells(
+        -1, [](BingoGirdNode* cell) { VideoBingoPirateMainUICtrl::SetNodeHaveBounde(cell, true); },
+        [this, callback = std::move(callback)] {
+            VideoBingoPirateSpecilCtrl* ships = spcilCtrl();
+            if (!ships) {
+                if (callback) callback();
+                return;
+            }
+            VideoBingoPirateSpecilCtrl::SetShipHp(ships->RightShip(), 0);
+            ships->DoShipDrop(ships->RightShip(), callback);
+        });
 }

@@ -196,10 +196,10 @@ void BingoGamePlaneCtrl::RealCreateSmallTools(BingoNodeType type, bool isShowAni
     }
     const float cellHeight =
         m_GirdRect.Get() && hori > 0 ? m_GirdRect.Get()->size().y / static_cast<float>(hori) : 0;
-    icon->transform().localPosition = {0, cellHeight, 0};
+    const engine::Vector3 place = targetNode->ItemIconPlace(*icon);
+    icon->transform().localPosition = place + engine::Vector3{0, cellHeight, 0};
     SetIconColor(icon, engine::Color::White());
-    engine::LocalMoveTo(icon->transform(), engine::Vector3{0, 0, 0},
-                        PlayerDataMannager::gameStartFlyObjUseTime)
+    engine::LocalMoveTo(icon->transform(), place, PlayerDataMannager::gameStartFlyObjUseTime)
         .SetEase(engine::Ease::Linear);
     TweenIconColor(icon, PlayerDataMannager::ToolsOnGirdColor, PlayerDataMannager::gameStartFlyObjUseTime);
 }
@@ -306,7 +306,7 @@ void BingoGamePlaneCtrl::FlyToolIcon(engine::GameObject* icon, BingoGirdNode* ce
                     if (view) {
                         live->transform().SetParent(view, true);
                         live->transform().SetAsFirstSibling();
-                        live->transform().localPosition = {0, 0, 0};
+                        onCell.PlaceItemIcon(*live);
                     }
                     SetIconColor(live, PlayerDataMannager::ToolsOnGirdColor);
                     if (type == BingoNodeType::AutoSelect1) engine::Destroy(live, 0.2f);

@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/ProjectCommonFunction.h"
 #include "framework/ResourceManager.h"
@@ -204,8 +205,11 @@ void BingoGirdNode::PlayRewardAnimation() {
                 Play(SoundType::gem_move);
                 cell->HideSmallTool();
             };
+            // The pool's tip pauses a running round only; a first diamond daubed as the round ends flies
+            // without it, so that its landing still starts the pool's countdown.
             BingoTimeReadingUICtrl* overlay = BingoTimeReadingUICtrl::instance();
-            if (overlay && PlayerDataMannager::playerGameDiamonCount() == 1)
+            if (overlay && PlayerDataMannager::playerGameDiamonCount() == 1 &&
+                PlayerDataMannager::gameState() != GameState::GameOver)
                 overlay->ShowBoundPoolTip(flyToPool);
             else
                 flyToPool();
@@ -254,8 +258,27 @@ engine::GameObject* BingoGirdNode::SetNodeItemType(BingoNodeType type, bool isCr
     if (!icon) return nullptr;
     icon->name = std::string(type == BingoNodeType::BingoEffect ? m_BingGoEffectName : m_SmallToolsName);
     icon->transform().SetAsFirstSibling();
-    icon->transform().localPosition = {0, 0, 0};
+    if (type == BingoNodeType::BingoEffect)
+        icon->transform().localPosition = {0, 0, 0};
+    else
+        PlaceItemIcon(*icon);
     return icon;
+}
+
+engine::Vector3 BingoGirdNode::ItemIconPlace(const engine::GameObject& icon) const {
+    constexpr float Margin = 4;
+    engine::Transform* view = nodeObj.Get();
+    const auto* cellRect = view ? view->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+    const auto* iconRect = icon.GetComponent<engine::RectTransform>();
+    if (!cellRect || !iconRect) return {0, 0, 0};
+    const engine::Vector2 cell = cellRect->size();
+    const engine::Vector2 shown = iconRect->size() * ItemIconScale;
+    return {cell.x / 2 - shown.x / 2 - Margin, -(cell.y / 2 - shown.y / 2 - Margin), 0};
+}
+
+void BingoGirdNode::PlaceItemIcon(engine::GameObject& icon) const {
+    icon.transform().localScale = {ItemIconScale, ItemIconScale, 1};
+    icon.transform().localPosition = ItemIconPlace(icon);
 }
 
 void BingoGirdNode::ShowSelectMoveAnimation(engine::Vector3 startPos, float time,

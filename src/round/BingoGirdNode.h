@@ -68,6 +68,12 @@ public:
     // Puts an item on the cell; with isCreateObj also its icon (returned; null without a template).
     // AutoSelect1 shows its icon but keeps the cell's item.
     engine::GameObject* SetNodeItemType(BingoNodeType type, bool isCreateObj);
+    // Where an item icon rests on the cell view, in its local space: at half its size in the lower-right
+    // corner, so that the number stays readable above it (the bingo highlight keeps the whole cell).
+    static constexpr float ItemIconScale = 0.5f;
+    engine::Vector3 ItemIconPlace(const engine::GameObject& icon) const;
+    // Gives an icon under the cell view that size and place.
+    void PlaceItemIcon(engine::GameObject& icon) const;
     // Flies the daub marker from startPos (world) onto the cell in time seconds; then hides the number and
     // calls back.
     void ShowSelectMoveAnimation(engine::Vector3 startPos, float time, std::function<void()> callback = {});

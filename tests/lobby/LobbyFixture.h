@@ -3,6 +3,8 @@
 // registered, the lobby's per-run statics put back, the round values cleared, and helpers to open the lobby
 // through the room router and to look at what the player sees.
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
 
@@ -82,16 +84,18 @@ protected:
                "LevelItemLists/" +
                std::string(room == 1 ? "LevelItem" : "LevelItem" + std::to_string(room));
     }
-    // Every lobby visit after the tutorial offers a pack deal first; its close button ends it.
+    // Every lobby visit after the tutorial offers a pack deal before the rest of the lobby's queue runs; its
+    // close button ends it.
     void ClosePackDeal() {
         for (int pack = 1; pack <= 3; ++pack) {
             const std::string close = "Canvas/UIRoot/DiscountUI/Content/Discount" + std::to_string(pack) +
                                       "/Close" + std::to_string(pack);
             if (engine::GameObject::Find(close)) {
-                Tap(close);
+                EXPECT_TRUE(Tap(close)) << close;
                 Advance(1);
             }
         }
+        EXPECT_FALSE(engine::GameObject::Find("Canvas/UIRoot/DiscountUI")) << "the pack deal has closed";
     }
     // Where the screens are drawn for a person to look at.
     bool Shoot(const std::string& name) {

@@ -89,18 +89,6 @@ protected:
         ASSERT_FALSE(engine::GameObject::Find("Canvas/UIRoot/WelcomeUI"));
         ClosePackDeal();
     }
-    // Every lobby visit after the tutorial offers a pack deal before the rest of the lobby's queue runs.
-    void ClosePackDeal() {
-        for (int pack = 1; pack <= 3; ++pack) {
-            const std::string close = "Canvas/UIRoot/DiscountUI/Content/Discount" + std::to_string(pack) +
-                                      "/Close" + std::to_string(pack);
-            if (engine::GameObject::Find(close)) {
-                ASSERT_TRUE(Tap(close));
-                Advance(1);
-            }
-        }
-        ASSERT_FALSE(engine::GameObject::Find("Canvas/UIRoot/DiscountUI"));
-    }
     // The app ends and starts again on the same data folder.
     void RestartGame() {
         engine::Prefs::Save();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "engine/core/Template.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "framework/MessageManger.h"
 #include "framework/ProjectMessage.h"
 #include "meta/IChargeWindow.h"
@@ -243,4 +246,33 @@ TEST_F(TopBarTest, LooksRightInTheLobby) {
     bar.topBarType(TopBarType::Dating);
     Step(2);
     EXPECT_TRUE(Shoot("topbar-lobby"));
+}
+
+TEST_F(TopBarTest, TheRisingPlusNStaysOnTheScreenBelowItsCounter) {
+    TopBarCtrl& bar = Bar();
+    bar.LerpAddCoin(100, 0.1f);
+    bar.LerpAddZhuanShi(2, 0.1f);
+    PlayerDataMannager::ChangeToolsCount(BingoNodeType::Coin, 3, true);
+    MessageManger::SendMessage(ProjectMessage::PlayerPowerDataChange, std::int32_t{0});
+    Deliver();
+    std::optional<engine::Rect> counter =
+        engine::UiSystem::ScreenRectOf(*engine::GameObject::Find("Canvas/UIRoot/TopBar/Diamond"));
+    ASSERT_TRUE(counter);
+    int seen = 0;
+    float highest = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        Step(1);
+        for (int i = 0; i < bar.transform().childCount(); ++i) {
+            engine::GameObject& child = bar.transform().GetChild(i)->gameObject();
+            if (child.name != "AddText" || !child.activeSelf()) continue;
+            std::optional<engine::Rect> at = engine::UiSystem::ScreenRectOf(child);
+            ASSERT_TRUE(at);
+            ++seen;
+            highest = std::max(highest, at->yMax());
+        }
+    }
+    EXPECT_GT(seen, 0);
+    // Its top at the highest point: on the screen (720 px), and under its counter's number, which it would
+    // hide otherwise (a few pixels over the counter's rim are fine).
+    EXPECT_LE(highest, counter->yMin() + 8) << "the counter spans " << counter->yMin() << ".." << counter->yMax();
 }

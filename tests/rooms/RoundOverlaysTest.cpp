@@ -153,3 +153,44 @@ TEST_F(BonusPoolTest, TheFifthDiamondPaysThePoolAndEmptiesItInTheStoredRecord) {
     UIManager::instance()->CloseAll();
     EXPECT_EQ(PlayerDataMannager::playerGameDiamonCount(), 0);
 }
+
+TEST_F(BonusPoolTest, TheRoomsFirstDiamondStartsTheCountdownWhenItLandsInItsSlot) {
+    const char* startNow = "Canvas/UIRoot/VdioBingoGame/Reading/BounsPoolTip/Content/StartNow";
+    for (bool roundEnds : {false, true}) {
+        SCOPED_TRACE(roundEnds ? "daubed as the round ends: no tip" : "daubed in play: the tip first");
+        PlayerGlobalData::gameNowPlayLevel = 1;
+        PlayerDataMannager::PlayerGetFirstGetGameDiamonTime("");
+        PlayerDataMannager::playerGameDiamonCount(0);
+        OpenRound();
+        Advance(ToFirstBall);
+        EXPECT_FALSE(Reading()->isShowBunsTime());
+        BingoGirdNode* cell = FindCell(0, false);
+        ASSERT_NE(cell, nullptr);
+        cell->SetNodeItemType(BingoNodeType::Diamond, true);
+        Card(0)->AutoSelectNode(BingoGamePlaneCtrl::ToolDaub, cell, false);
+        ASSERT_EQ(PlayerDataMannager::playerGameDiamonCount(), 1);
+        if (roundEnds) PlayerDataMannager::gameState(GameState::GameOver);
+        Advance(1.6);  // the reward's step, 1.5 s after the daub
+        if (!roundEnds) {
+            EXPECT_EQ(PlayerDataMannager::gameState(), GameState::Stop) << "the tip holds the round";
+            ASSERT_TRUE(Tap(startNow));
+            Advance(0.3);  // the tip's close
+        }
+        engine::GameObject* tip = engine::GameObject::Find(startNow);
+        EXPECT_FALSE(tip && tip->activeInHierarchy()) << "the tip has gone";
+        Advance(0.8);  // the diamond's flight to its slot lasts 1 s
+        EXPECT_FALSE(SlotOn(0));
+        EXPECT_FALSE(Reading()->isShowBunsTime()) << "nothing counts while the diamond is on its way";
+        Advance(0.3);
+        EXPECT_TRUE(SlotOn(0));
+        EXPECT_TRUE(Reading()->isShowBunsTime()) << "the window runs from the diamond's arrival";
+        Advance(1.1);
+        EXPECT_EQ(PoolTime().substr(0, 7), "23:59:5") << PoolTime();
+        // The clock is the harness's: an hour on, the countdown shows an hour less.
+        clock->Advance(engine::TimeSpan::FromHours(1));
+        Advance(1.1);
+        EXPECT_EQ(PoolTime().substr(0, 7), "22:59:5") << PoolTime();
+        UIManager::instance()->CloseAll();
+        Step(2);
+    }
+}

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "RoundFixture.h"
+#include "engine/ui/UiSystem.h"
 #include "player/PlayerDataMannager.h"
 #include "player/PlayerGlobalData.h"
 #include "round/BingoToolUiCtrl.h"
@@ -158,6 +161,15 @@ TEST_F(GridTest, ItemIconsComeFromTheDisplayLayersTemplates) {
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->name, "samllTool");
     EXPECT_EQ(icon->transform().parent(), cell->nodeObj.Get());
+    // The icon lies small in a corner of the cell, clear of the number in its middle.
+    engine::UiSystem::UpdateLayout();
+    std::optional<engine::Rect> cellAt = engine::UiSystem::ScreenRectOf(cell->nodeObj.Get()->gameObject());
+    std::optional<engine::Rect> iconAt = engine::UiSystem::ScreenRectOf(*icon);
+    ASSERT_TRUE(cellAt && iconAt);
+    EXPECT_GE(iconAt->xMin(), cellAt->center().x) << "right of the cell's middle";
+    EXPECT_LE(iconAt->yMax(), cellAt->center().y) << "below the cell's middle";
+    EXPECT_LE(iconAt->xMax(), cellAt->xMax());
+    EXPECT_GE(iconAt->yMin(), cellAt->yMin());
     EXPECT_EQ(cell->itemType, BingoNodeType::Coin) << "the auto-daub tool keeps the cell's item";
     EXPECT_EQ(cell->SetNodeItemType(BingoNodeType::Box, true), nullptr) << "no template for boxes here";
 
