@@ -42,6 +42,13 @@ KnownParentRect& KnownParent() {
     return known;
 }
 
+namespace {
+std::uint64_t layoutVersion = 0;
+}  // namespace
+
+std::uint64_t LayoutVersion() { return layoutVersion; }
+void LayoutChanged() { ++layoutVersion; }
+
 RectTransform* RectTransformOf(const GameObject& object) {
     RectTransform* rect = UiPartsOf(object).rect;
     return rect && rect->IsAlive() ? rect : nullptr;

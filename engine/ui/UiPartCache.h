@@ -42,4 +42,9 @@ struct KnownParentRect {
 };
 KnownParentRect& KnownParent();
 
+// Moves on whenever a rectangle's anchors, pivot or size change (RectTransform's setters); with the scene's
+// change version (activation, parenting, order, components) it tells the layout pass whether to run.
+std::uint64_t LayoutVersion();
+void LayoutChanged();
+
 }  // namespace engine::detail

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/SceneAccess.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutUtility.h"
+#include "engine/ui/LayoutWatch.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
@@ -49,8 +51,14 @@ void LayoutAxis(GameObject& object, int axis) {
         }
     }
     if (rect) rect->Apply();
-    if (fitter) fitter->Fit(axis);
-    for (int i = 0; i < groupCount; ++i) groups[i]->SetLayout(axis);
+    if (fitter) {
+        detail::LayoutWatch::Read(*fitter, *fitter);
+        fitter->Fit(axis);
+    }
+    for (int i = 0; i < groupCount; ++i) {
+        detail::LayoutWatch::Read(*groups[i], *groups[i]);
+        groups[i]->SetLayout(axis);
+    }
     // Below here nothing changes this object's rect: its children take it from the walk.
     const Rect mine = rect ? rect->rect() : Rect();
     for (int i = 0; i < object.childCount(); ++i)
@@ -239,8 +247,46 @@ void InheritedState(const GameObject& layerObject, bool& blocks, std::optional<R
 
 }  // namespace
 
+namespace {
+
+struct LayoutState {
+    std::uint64_t sceneVersion = 0;
+    std::uint64_t layoutVersion = 0;
+    bool again = true;  // the last pass moved a rectangle (or none ran yet)
+    std::uint64_t passes = 0;
+};
+
+LayoutState& TheLayoutState() {
+    static LayoutState state;
+    return state;
+}
+
+// Records what the pass reads, even when a callback of the pass throws.
+struct RecordingPass {
+    RecordingPass() { detail::LayoutWatch::BeginPass(); }
+    ~RecordingPass() { detail::LayoutWatch::EndPass(); }
+    RecordingPass(const RecordingPass&) = delete;
+    RecordingPass& operator=(const RecordingPass&) = delete;
+};
+
+}  // namespace
+
+bool UiSystem::LayoutIsCurrent() {
+    const LayoutState& s = TheLayoutState();
+    return !s.again && s.sceneVersion == detail::SceneAccess::ChangeVersion() &&
+           s.layoutVersion == detail::LayoutVersion() && !detail::LayoutWatch::AnyChanged();
+}
+
+std::uint64_t UiSystem::layoutPassCount() { return TheLayoutState().passes; }
+
 void UiSystem::UpdateLayout() {
+    // A screen resize or a new scale reaches the root rectangles here, through their setters.
     for (Canvas* canvas : detail::CanvasRegistry::All()) canvas->FitScreen();
+    if (LayoutIsCurrent()) return;
+    LayoutState& state = TheLayoutState();
+    const std::uint64_t before = detail::LayoutVersion();
+    RecordingPass recording;
+    ++state.passes;
     for (Canvas* canvas : detail::CanvasRegistry::All()) {
         if (!canvas->isRootCanvas()) continue;
         ForgetKnownParent beforeHorizontal;
@@ -250,6 +296,10 @@ void UiSystem::UpdateLayout() {
         LayoutUtility::Pass vertical;
         LayoutAxis(canvas->gameObject(), 1);
     }
+    // A pass that moved a rectangle runs once more: what it moved may feed what it laid out before.
+    state.again = detail::LayoutVersion() != before;
+    state.sceneVersion = detail::SceneAccess::ChangeVersion();
+    state.layoutVersion = detail::LayoutVersion();
 }
 
 void UiSystem::Draw(RenderTarget& target) {
@@ -268,7 +318,14 @@ void UiSystem::Draw(RenderTarget& target) {
     }
 }
 
+namespace {
+std::uint64_t raycasts = 0;
+}  // namespace
+
+std::uint64_t UiSystem::raycastCount() { return raycasts; }
+
 std::vector<RaycastResult> UiSystem::RaycastAll(Vector2 screenPoint) {
+    ++raycasts;
     std::vector<RaycastResult> hits;
     RaycastWalk walk{screenPoint, 0, &hits};
     for (Canvas* canvas : detail::CanvasRegistry::Layers()) {
