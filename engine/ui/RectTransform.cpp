@@ -28,11 +28,11 @@ Rect ParentRectOf(const GameObject& object) {
 void RectTransform::Change(Vector2& field, Vector2 value) {
     if (field == value) return;
     field = value;
-    detail::LayoutChanged();
+    detail::RectChanged(*this);
 }
 
-void RectTransform::NoteShapeChange(const Shape& before) const {
-    if (!(before == CurrentShape())) detail::LayoutChanged();
+void RectTransform::NoteShapeChange(const Shape& before) {
+    if (!(before == CurrentShape())) detail::RectChanged(*this);
 }
 
 Vector2 RectTransform::Reference() const {

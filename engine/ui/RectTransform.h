@@ -77,13 +77,13 @@ private:
     Vector2 pivotPoint{0.5f, 0.5f};
     Vector2 extraSize{100, 100};
 
-    static void Change(Vector2& field, Vector2 value);  // notes a real change for the layout
+    void Change(Vector2& field, Vector2 value);  // notes a real change for the layout
     struct Shape {
         Vector2 minAnchor, maxAnchor, pivotPoint, extraSize;
         bool operator==(const Shape&) const = default;
     };
     Shape CurrentShape() const { return {minAnchor, maxAnchor, pivotPoint, extraSize}; }
-    void NoteShapeChange(const Shape& before) const;
+    void NoteShapeChange(const Shape& before);
     Vector2 Reference() const;  // the anchors' reference point in the parent's space
     void Sync() const;          // adopts a local position someone else wrote
     void ConsumeSettings();

@@ -277,6 +277,57 @@ bool UiSystem::LayoutIsCurrent() {
            s.layoutVersion == detail::LayoutVersion() && !detail::LayoutWatch::AnyChanged();
 }
 
+namespace {
+
+// An object whose rectangle changed can be laid out alone when nothing above reads its size: its parent has
+// no layout group (a fitter above measures only through groups). Null when it needs no layout at all
+// (inactive, or under no enabled canvas); `ok` false when only a whole pass will do.
+GameObject* AloneRoot(Component* rect, bool& ok) {
+    ok = true;
+    if (!rect || !rect->IsAlive()) return nullptr;
+    GameObject& object = rect->gameObject();
+    if (!object.activeInHierarchy()) return nullptr;
+    GameObject* parent = object.parent();
+    if (!parent) {
+        ok = false;
+        return nullptr;
+    }
+    for (const detail::UiPartEntry::Part& p : detail::UiPartsOf(*parent).parts)
+        if (p.part->UiKind() == detail::UiPartKind::LayoutGroup && p.component->IsAlive() && p.component->enabled()) {
+            ok = false;
+            return nullptr;
+        }
+    // The layout walks only the trees of enabled root canvases.
+    bool underCanvas = false;
+    for (const GameObject* o = &object; o; o = o->parent()) {
+        for (const detail::UiPartEntry::Part& p : detail::UiPartsOf(*o).parts)
+            if (p.part->UiKind() == detail::UiPartKind::Canvas && p.component->IsAlive())
+                underCanvas = p.component->enabled();
+    }
+    return underCanvas ? &object : nullptr;
+}
+
+// Lays out the changed rectangles' subtrees alone; false (nothing done) when one of them needs a whole pass.
+bool LayOutChangedSubtrees(const std::vector<Ref<Component>>& rects) {
+    std::vector<GameObject*> roots;
+    for (const Ref<Component>& r : rects) {
+        bool ok = true;
+        GameObject* root = AloneRoot(r.Get(), ok);
+        if (!ok) return false;
+        if (root && std::find(roots.begin(), roots.end(), root) == roots.end()) roots.push_back(root);
+    }
+    for (GameObject* root : roots) {
+        for (int axis = 0; axis < 2; ++axis) {
+            ForgetKnownParent walk;
+            LayoutUtility::Pass pass;
+            LayoutAxis(*root, axis);
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 std::uint64_t UiSystem::layoutPassCount() { return TheLayoutState().passes; }
 
 void UiSystem::UpdateLayout() {
@@ -284,6 +335,20 @@ void UiSystem::UpdateLayout() {
     for (Canvas* canvas : detail::CanvasRegistry::All()) canvas->FitScreen();
     if (LayoutIsCurrent()) return;
     LayoutState& state = TheLayoutState();
+    detail::LayoutChanges changes = std::move(detail::PendingLayoutChanges());
+    detail::PendingLayoutChanges() = {};
+    const bool structural = state.again || state.sceneVersion != detail::SceneAccess::ChangeVersion() ||
+                            changes.everything || detail::LayoutWatch::AnyChanged();
+    if (!structural) {
+        // Only rectangles changed: their subtrees alone, when nothing above them reads their size. What the
+        // subtrees' own layout moves is pending again for the next call.
+        state.layoutVersion = detail::LayoutVersion();
+        if (LayOutChangedSubtrees(changes.rects)) {
+            ++state.passes;
+            return;
+        }
+    }
+    detail::PendingLayoutChanges() = {};
     const std::uint64_t before = detail::LayoutVersion();
     RecordingPass recording;
     ++state.passes;
@@ -298,6 +363,7 @@ void UiSystem::UpdateLayout() {
     }
     // A pass that moved a rectangle runs once more: what it moved may feed what it laid out before.
     state.again = detail::LayoutVersion() != before;
+    detail::PendingLayoutChanges() = {};  // the pass saw them all; `again` stands for its own
     state.sceneVersion = detail::SceneAccess::ChangeVersion();
     state.layoutVersion = detail::LayoutVersion();
 }
