@@ -8,6 +8,7 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/MediaSetup.h"
+#include "engine/ui/UiPartCache.h"
 #include "engine/ui/UiSystem.h"
 
 namespace {
@@ -30,14 +31,17 @@ void BM_DrawWidgetCanvas(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawWidgetCanvas)->Arg(500)->Unit(benchmark::kMillisecond);
 
-// The layout pass alone, which the input phase also runs before raycasting.
+// A whole layout pass alone, as a change of structure asks for (an unchanged frame lays out nothing).
 void BM_LayoutWidgetCanvas(benchmark::State& state) {
     engine::Harness harness;
     engine::Console::SetEcho(false);
     engine::RegisterMedia();
     bench::BuildWidgetCanvas(static_cast<int>(state.range(0)));
     harness.Step(1);
-    for (auto _ : state) engine::UiSystem::UpdateLayout();
+    for (auto _ : state) {
+        engine::detail::LayoutChanged();
+        engine::UiSystem::UpdateLayout();
+    }
     state.SetItemsProcessed(state.iterations() * state.range(0));
     engine::Console::SetEcho(true);
 }

@@ -39,9 +39,10 @@ inline engine::Canvas& BuildWidgetCanvas(int widgets) {
     for (int i = 0; made < widgets; ++i) {
         auto& cell = engine::GameObject::Create("Cell" + std::to_string(i), &canvas.gameObject());
         auto& rect = cell.AddComponent<engine::RectTransform>();
-        rect.anchorMin = rect.anchorMax = {0, 1};
-        rect.pivot = {0, 1};
-        rect.sizeDelta = {cellW - 4, cellH - 4};
+        rect.SetAnchorMin({0, 1});
+        rect.SetAnchorMax({0, 1});
+        rect.SetPivot({0, 1});
+        rect.SetSizeDelta({cellW - 4, cellH - 4});
         rect.SetAnchoredPosition({static_cast<float>(i % columns) * cellW + 2, -static_cast<float>(i / columns) * cellH - 2});
         auto& image = cell.AddComponent<engine::Image>();
         ++made;

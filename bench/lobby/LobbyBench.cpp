@@ -48,7 +48,7 @@ struct World {
         engine::GameObject& canvas = engine::GameObject::Create("Canvas");
         canvas.AddComponent<engine::Canvas>();
         engine::GameObject& root = engine::GameObject::Create("UIRoot", &canvas);
-        root.AddComponent<engine::RectTransform>().sizeDelta = {1280, 720};
+        root.AddComponent<engine::RectTransform>().SetSizeDelta({1280, 720});
         SchudleManger::instance();
         TipUIManagerCtrl::instance();
         TouristGuideManager::SetTouristGuideState(TouristGuideManager::jumpTouristGuideIndex, 1);

@@ -4,6 +4,7 @@
 // software renderer (goal: under 8 ms).
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/Console.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/MediaSetup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "framework/MessageManger.h"
 #include "framework/SchudleManger.h"
 #include "framework/ui/UIKitSetup.h"
@@ -51,7 +53,7 @@ struct World {
         engine::GameObject& canvas = engine::GameObject::Create("Canvas");
         canvas.AddComponent<engine::Canvas>();
         engine::GameObject& root = engine::GameObject::Create("UIRoot", &canvas);
-        root.AddComponent<engine::RectTransform>().sizeDelta = {1280, 720};
+        root.AddComponent<engine::RectTransform>().SetSizeDelta({1280, 720});
         SchudleManger::instance();
         harness.Step(2);
         TouristGuideStateStore::SetTouristGuideState(3, TouristGuideStateStore::FinishTorist);
@@ -76,6 +78,7 @@ struct World {
 void BM_WholeRoundOf4CardsWithAutoDaub(benchmark::State& state) {
     World world;
     std::int64_t frames = 0;
+    const std::uint64_t passes = engine::UiSystem::layoutPassCount(), raycasts = engine::UiSystem::raycastCount();
     for (auto _ : state) {
         world.OpenRound(static_cast<int>(state.range(0)));
         for (int frame = 0; PlayerDataMannager::gameState() != GameState::GameOver && frame < 100'000;
@@ -91,6 +94,11 @@ void BM_WholeRoundOf4CardsWithAutoDaub(benchmark::State& state) {
     }
     state.counters["frames"] =
         benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+    // How many of those frames laid out and hit-tested the UI.
+    state.counters["layouts"] = benchmark::Counter(
+        static_cast<double>(engine::UiSystem::layoutPassCount() - passes), benchmark::Counter::kAvgIterations);
+    state.counters["raycasts"] = benchmark::Counter(
+        static_cast<double>(engine::UiSystem::raycastCount() - raycasts), benchmark::Counter::kAvgIterations);
 }
 // Classic, pirate, gold miner, three pigs, Egyptian diamonds, gift.
 BENCHMARK(BM_WholeRoundOf4CardsWithAutoDaub)

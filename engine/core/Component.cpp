@@ -20,6 +20,7 @@ const std::string& Component::name() const { return owner->name; }
 void Component::SetEnabled(bool enabled) {
     if (enabledFlag == enabled) return;
     enabledFlag = enabled;
+    detail::SceneAccess::EnabledChanged();
     if (owner) detail::SceneAccess::Reconcile(*this);
 }
 

@@ -31,6 +31,7 @@ struct World {
     std::vector<Ref<Component>> dueStarts;
     std::vector<QueuedDestroy> destroys;
     std::uint64_t structureVersion = 1;
+    std::uint64_t enabledChanges = 0;
     CallLists lists;
     int callbackDepth = 0;
 };
@@ -71,6 +72,8 @@ CallbackScope::~CallbackScope() { --TheWorld().callbackDepth; }
 bool SceneAccess::InCallback() { return TheWorld().callbackDepth > 0; }
 
 void SceneAccess::StructureChanged() { ++TheWorld().structureVersion; }
+void SceneAccess::EnabledChanged() { ++TheWorld().enabledChanges; }
+std::uint64_t SceneAccess::ChangeVersion() { return TheWorld().structureVersion + TheWorld().enabledChanges; }
 
 std::deque<std::unique_ptr<GameObject>>& SceneAccess::Roots() {
     return TheWorld().roots;

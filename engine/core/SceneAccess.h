@@ -62,6 +62,10 @@ struct SceneAccess {
     static void RunStarts();
     static void RunPerFrame(CallbackBit which);  // Update, LateUpdate or FixedUpdate in hierarchy order
     static void StructureChanged();               // the cached call lists need a rebuild
+    // Moves on with every structure change and every component enabled or disabled: passes that depend on
+    // the hierarchy (the UI's layout and hit tests) compare it to skip work.
+    static std::uint64_t ChangeVersion();
+    static void EnabledChanged();
 
     // ---- routines bookkeeping ----
     static int& RoutineCount(Component& component) { return component.routineCount; }

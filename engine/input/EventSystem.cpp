@@ -2,8 +2,10 @@
 
 #include <map>
 
+#include "engine/core/SceneAccess.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/ui/UiPartCache.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -12,9 +14,21 @@ namespace {
 
 constexpr float DoubleClickSeconds = 0.3f;
 
+// What the mouse's last hit test saw: the UI as of these versions.
+struct UiSeen {
+    std::uint64_t scene = 0, layout = 0, passes = 0;
+    bool valid = false;
+    bool operator==(const UiSeen&) const = default;
+};
+
+UiSeen UiNow() {
+    return {detail::SceneAccess::ChangeVersion(), detail::LayoutVersion(), UiSystem::layoutPassCount(), true};
+}
+
 struct EventState {
     std::map<int, PointerEventData> pointers;  // -1 mouse, else finger id
     Ref<GameObject> selected;
+    UiSeen mouseSaw;
 };
 
 EventState& State() {
@@ -193,13 +207,24 @@ void EventSystem::Process() {
     }
     PointerEventData& mouse = s.pointers[-1];
     mouse.pointerId = -1;
-    ProcessPointer(mouse, Input::mousePosition(), Input::GetMouseButtonDown(0), Input::GetMouseButtonUp(0),
-                   Input::GetMouseButton(0) || Input::GetMouseButtonDown(0), false, Input::mouseScrollDelta());
+    Vector2 position = Input::mousePosition();
+    bool down = Input::GetMouseButtonDown(0), up = Input::GetMouseButtonUp(0);
+    bool held = Input::GetMouseButton(0) || down;
+    Vector2 scroll = Input::mouseScrollDelta();
+    // A resting mouse over a UI that has not changed would hit what it hit last frame: keep that.
+    if (!down && !up && !held && scroll == Vector2::Zero() && position == mouse.position && s.mouseSaw == UiNow()) {
+        mouse.delta = {};
+        mouse.scrollDelta = {};
+        return;
+    }
+    ProcessPointer(mouse, position, down, up, held, false, scroll);
+    s.mouseSaw = UiNow();
 }
 
 void EventSystem::Reset() {
     State().pointers.clear();
     State().selected.Reset();
+    State().mouseSaw = {};
 }
 
 }  // namespace engine

@@ -61,7 +61,7 @@ Canvas& UiFixture::CreateCanvas(std::string name) {
 GameObject& UiFixture::CreateRect(std::string name, GameObject& parent, Vector2 position, Vector2 size) {
     GameObject& o = GameObject::Create(std::move(name), &parent);
     auto& rect = o.AddComponent<RectTransform>();
-    rect.sizeDelta = size;
+    rect.SetSizeDelta(size);
     rect.SetAnchoredPosition(position);
     return o;
 }

@@ -67,9 +67,10 @@ void Canvas::FitScreen() {
             centre = camera->transform().position().ToVector2();
         }
     }
-    rect->anchorMin = rect->anchorMax = {0.5f, 0.5f};
-    rect->pivot = {0.5f, 0.5f};
-    rect->sizeDelta = screen / scale;
+    rect->SetAnchorMin({0.5f, 0.5f});
+    rect->SetAnchorMax({0.5f, 0.5f});
+    rect->SetPivot({0.5f, 0.5f});
+    rect->SetSizeDelta(screen / scale);
     Transform& t = transform();
     // World scale of one canvas unit, whatever the parent's scale.
     Vector3 parentScale = t.parent() ? t.parent()->lossyScale() : Vector3::One();

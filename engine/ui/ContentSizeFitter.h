@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/ui/UiPart.h"
 #include "engine/core/Fields.h"
+#include "engine/ui/LayoutWatch.h"
 
 namespace engine {
 
@@ -19,6 +20,8 @@ public:
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;
     ENGINE_FIELDS(ContentSizeFitter, horizontalFit, verticalFit)
+
+    std::uint64_t LayoutSignature() const override { return detail::LayoutHash().Add(*this).Value(); }
 
     void Fit(int axis);  // the layout pass calls it
 

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutWatch.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -40,6 +41,10 @@ void Graphic::Draw(const UiDrawContext& context) {
     Mesh mesh;
     OnPopulateMesh(mesh);
     DrawMesh(context, mesh);
+}
+
+std::uint64_t Graphic::LayoutSignature() const {
+    return detail::LayoutHash().Add(preferredWidth()).Add(preferredHeight()).Value();
 }
 
 }  // namespace engine

@@ -50,6 +50,8 @@ public:
     // For layout: the content's natural size, negative when it has none.
     virtual float preferredWidth() const { return -1; }
     virtual float preferredHeight() const { return -1; }
+    // What the layout reads of a measured graphic: its preferred sizes (Text hashes its settings instead).
+    std::uint64_t LayoutSignature() const override;
 
     void Awake() override;
 

@@ -22,6 +22,7 @@ public:
     ENGINE_FIELDS_WITH_BASE(GridLayoutGroup, LayoutGroup, cellSize, spacing, startCorner, startAxis, constraint,
                             constraintCount)
 
+    std::uint64_t LayoutSignature() const override { return detail::LayoutHash().Add(*this).Value(); }
     LayoutSizes CalculateLayout(int axis) override;
     void SetLayout(int axis) override;
 

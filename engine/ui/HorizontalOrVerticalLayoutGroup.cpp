@@ -68,7 +68,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
             if (control) {
                 SetChildAlongAxis(*child, axis, start, required);
             } else {
-                float current = axis == 0 ? child->sizeDelta.x : child->sizeDelta.y;
+                float current = axis == 0 ? child->sizeDelta().x : child->sizeDelta().y;
                 SetChildAlongAxis(*child, axis, start + (required - current) * alignment);
             }
         }
@@ -93,7 +93,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
         if (control) {
             SetChildAlongAxis(*child, axis, position, childSize);
         } else {
-            float current = axis == 0 ? child->sizeDelta.x : child->sizeDelta.y;
+            float current = axis == 0 ? child->sizeDelta().x : child->sizeDelta().y;
             SetChildAlongAxis(*child, axis, position + (childSize - current) * alignment);
         }
         position += childSize + spacing;

@@ -18,6 +18,7 @@ public:
     bool reverseArrangement = false;
     ENGINE_FIELDS_WITH_BASE(HorizontalOrVerticalLayoutGroup, LayoutGroup, spacing, childControlWidth,
                             childControlHeight, childForceExpandWidth, childForceExpandHeight, reverseArrangement)
+    std::uint64_t LayoutSignature() const override { return detail::LayoutHash().Add(*this).Value(); }
 
 protected:
     LayoutSizes CalculateAlongAxis(int axis, bool isVertical);

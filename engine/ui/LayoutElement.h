@@ -4,11 +4,15 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
+#include "engine/ui/LayoutWatch.h"
+#include "engine/ui/UiPart.h"
 
 namespace engine {
 
-class LayoutElement final : public Component {
+class LayoutElement final : public Component, public detail::UiPart {
 public:
+    detail::UiPartKind UiKind() const override { return detail::UiPartKind::LayoutElement; }
+    std::uint64_t LayoutSignature() const override { return detail::LayoutHash().Add(*this).Value(); }
     bool ignoreLayout = false;
     float minWidth = -1;
     float minHeight = -1;

@@ -43,7 +43,7 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float positi
 }
 
 void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float position) {
-    SetChildAlongAxis(child, axis, position, axis == 0 ? child.sizeDelta.x : child.sizeDelta.y);
+    SetChildAlongAxis(child, axis, position, axis == 0 ? child.sizeDelta().x : child.sizeDelta().y);
 }
 
 }  // namespace engine

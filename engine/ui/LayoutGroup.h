@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/ui/UiPart.h"
 #include "engine/core/Fields.h"
+#include "engine/ui/LayoutWatch.h"
 #include "engine/ui/Text.h"
 
 namespace engine {

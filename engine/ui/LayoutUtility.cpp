@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutWatch.h"
+#include "engine/ui/UiPartCache.h"
 
 namespace engine {
 
@@ -19,8 +21,11 @@ LayoutUtility::Pass::Pass() : outer(CurrentPass()) { CurrentPass() = this; }
 LayoutUtility::Pass::~Pass() { CurrentPass() = outer; }
 
 bool LayoutUtility::IgnoresLayout(const GameObject& object) {
-    for (LayoutElement* e : object.GetComponents<LayoutElement>())
-        if (e->enabled() && e->ignoreLayout) return true;
+    for (const detail::UiPartEntry::Part& p : detail::UiPartsOf(object).parts) {
+        if (p.part->UiKind() != detail::UiPartKind::LayoutElement || !p.component->IsAlive()) continue;
+        detail::LayoutWatch::Read(*p.component, *p.part);
+        if (p.component->enabled() && static_cast<LayoutElement*>(p.part)->ignoreLayout) return true;
+    }
     return false;
 }
 
@@ -31,21 +36,28 @@ LayoutSizes LayoutUtility::Measure(GameObject& object, int axis) {
         if (auto it = pass->memo.find(key); it != pass->memo.end()) return it->second;
     }
     LayoutSizes sizes;
-    for (int i = 0; i < object.componentCount(); ++i) {
-        Component* c = object.GetComponentAt(i);
-        if (!c || !c->IsAlive() || !c->enabled()) continue;
-        if (auto* group = dynamic_cast<LayoutGroup*>(c)) {
-            LayoutSizes g = group->CalculateLayout(axis);
+    const detail::UiPartEntry& entry = detail::UiPartsOf(object);
+    for (const detail::UiPartEntry::Part& p : entry.parts) {
+        Component* c = p.component;
+        if (!c->IsAlive() || !c->enabled()) continue;
+        if (p.part->UiKind() == detail::UiPartKind::LayoutGroup) {
+            detail::LayoutWatch::Read(*c, *p.part);
+            LayoutSizes g = static_cast<LayoutGroup*>(p.part)->CalculateLayout(axis);
             sizes.min = std::max(sizes.min, g.min);
             sizes.preferred = std::max(sizes.preferred, g.preferred);
             sizes.flexible = std::max(sizes.flexible, g.flexible);
-        } else if (auto* graphic = dynamic_cast<Graphic*>(c)) {
-            float p = axis == 0 ? graphic->preferredWidth() : graphic->preferredHeight();
-            if (p >= 0) sizes.preferred = std::max(sizes.preferred, p);
+        } else if (p.part->UiKind() == detail::UiPartKind::Graphic) {
+            detail::LayoutWatch::Read(*c, *p.part);
+            auto* graphic = static_cast<Graphic*>(p.part);
+            float v = axis == 0 ? graphic->preferredWidth() : graphic->preferredHeight();
+            if (v >= 0) sizes.preferred = std::max(sizes.preferred, v);
         }
     }
-    for (LayoutElement* e : object.GetComponents<LayoutElement>()) {
-        if (!e->enabled()) continue;
+    for (const detail::UiPartEntry::Part& p : entry.parts) {
+        if (p.part->UiKind() != detail::UiPartKind::LayoutElement) continue;
+        if (!p.component->IsAlive() || !p.component->enabled()) continue;
+        detail::LayoutWatch::Read(*p.component, *p.part);
+        auto* e = static_cast<LayoutElement*>(p.part);
         float mn = axis == 0 ? e->minWidth : e->minHeight;
         float pr = axis == 0 ? e->preferredWidth : e->preferredHeight;
         float fl = axis == 0 ? e->flexibleWidth : e->flexibleHeight;

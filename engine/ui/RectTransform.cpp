@@ -25,11 +25,21 @@ Rect ParentRectOf(const GameObject& object) {
 
 }  // namespace
 
+void RectTransform::Change(Vector2& field, Vector2 value) {
+    if (field == value) return;
+    field = value;
+    detail::RectChanged(*this);
+}
+
+void RectTransform::NoteShapeChange(const Shape& before) {
+    if (!(before == CurrentShape())) detail::RectChanged(*this);
+}
+
 Vector2 RectTransform::Reference() const {
     Rect pr = ParentRectOf(gameObject());
-    Vector2 lo = pr.position() + Vector2::Scale(pr.size(), anchorMin);
-    Vector2 hi = pr.position() + Vector2::Scale(pr.size(), anchorMax);
-    return lo + Vector2::Scale(hi - lo, pivot);
+    Vector2 lo = pr.position() + Vector2::Scale(pr.size(), minAnchor);
+    Vector2 hi = pr.position() + Vector2::Scale(pr.size(), maxAnchor);
+    return lo + Vector2::Scale(hi - lo, pivotPoint);
 }
 
 void RectTransform::Sync() const {
@@ -86,73 +96,85 @@ void RectTransform::SetAnchoredPosition(Vector2 position) {
 
 Rect RectTransform::rect() const {
     Vector2 parentSize = ParentRectOf(gameObject()).size();
-    Vector2 s = Vector2::Scale(parentSize, anchorMax - anchorMin) + sizeDelta;
-    return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
+    Vector2 s = Vector2::Scale(parentSize, maxAnchor - minAnchor) + extraSize;
+    return {-pivotPoint.x * s.x, -pivotPoint.y * s.y, s.x, s.y};
 }
 
-Vector2 RectTransform::offsetMin() const { return anchoredPosition() - Vector2::Scale(sizeDelta, pivot); }
+Vector2 RectTransform::offsetMin() const { return anchoredPosition() - Vector2::Scale(extraSize, pivotPoint); }
 Vector2 RectTransform::offsetMax() const {
-    return anchoredPosition() + Vector2::Scale(sizeDelta, Vector2::One() - pivot);
+    return anchoredPosition() + Vector2::Scale(extraSize, Vector2::One() - pivotPoint);
 }
 
 void RectTransform::SetOffsetMin(Vector2 offset) {
+    const Shape before = CurrentShape();
     Vector2 change = offset - offsetMin();
-    sizeDelta -= change;
-    SetAnchoredPosition(anchoredPosition() + Vector2::Scale(change, Vector2::One() - pivot));
+    extraSize -= change;
+    NoteShapeChange(before);
+    SetAnchoredPosition(anchoredPosition() + Vector2::Scale(change, Vector2::One() - pivotPoint));
 }
 
 void RectTransform::SetOffsetMax(Vector2 offset) {
+    const Shape before = CurrentShape();
     Vector2 change = offset - offsetMax();
-    sizeDelta += change;
-    SetAnchoredPosition(anchoredPosition() + Vector2::Scale(change, pivot));
+    extraSize += change;
+    NoteShapeChange(before);
+    SetAnchoredPosition(anchoredPosition() + Vector2::Scale(change, pivotPoint));
 }
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+    const Shape before = CurrentShape();
     // Keep the corners where they are: move the offsets by what the anchors moved.
     RectTransform* p = parentRect();
     Vector2 parentSize = p ? p->rect().size() : Vector2();
     Vector2 oMin = offsetMin(), oMax = offsetMax();
-    Vector2 oldMin = Vector2::Scale(parentSize, anchorMin), oldMax = Vector2::Scale(parentSize, anchorMax);
-    anchorMin = min;
-    anchorMax = max;
+    Vector2 oldMin = Vector2::Scale(parentSize, minAnchor), oldMax = Vector2::Scale(parentSize, maxAnchor);
+    minAnchor = min;
+    maxAnchor = max;
     Vector2 newMin = Vector2::Scale(parentSize, min), newMax = Vector2::Scale(parentSize, max);
     Vector2 cornerMin = oldMin + oMin - newMin;
     Vector2 cornerMax = oldMax + oMax - newMax;
-    sizeDelta = cornerMax - cornerMin;
-    SetAnchoredPosition(cornerMin + Vector2::Scale(sizeDelta, pivot));
+    extraSize = cornerMax - cornerMin;
+    NoteShapeChange(before);
+    SetAnchoredPosition(cornerMin + Vector2::Scale(extraSize, pivotPoint));
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    const Shape before = CurrentShape();
     RectTransform* p = parentRect();
     Vector2 parentSize = p ? p->rect().size() : Vector2();
     if (axis == Axis::Horizontal)
-        sizeDelta.x = size - parentSize.x * (anchorMax.x - anchorMin.x);
+        extraSize.x = size - parentSize.x * (maxAnchor.x - minAnchor.x);
     else
-        sizeDelta.y = size - parentSize.y * (anchorMax.y - anchorMin.y);
+        extraSize.y = size - parentSize.y * (maxAnchor.y - minAnchor.y);
+    NoteShapeChange(before);
     Apply();
 }
 
 void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
+    const Shape before = CurrentShape();
     bool horizontal = edge == Edge::Left || edge == Edge::Right;
     bool end = edge == Edge::Right || edge == Edge::Top;
     float anchor = end ? 1.0f : 0.0f;
     Vector2 position = anchoredPosition();
     if (horizontal) {
-        anchorMin.x = anchorMax.x = anchor;
-        sizeDelta.x = size;
-        position.x = end ? -inset - size * (1 - pivot.x) : inset + size * pivot.x;
+        minAnchor.x = maxAnchor.x = anchor;
+        extraSize.x = size;
+        position.x = end ? -inset - size * (1 - pivotPoint.x) : inset + size * pivotPoint.x;
     } else {
-        anchorMin.y = anchorMax.y = anchor;
-        sizeDelta.y = size;
-        position.y = end ? -inset - size * (1 - pivot.y) : inset + size * pivot.y;
+        minAnchor.y = maxAnchor.y = anchor;
+        extraSize.y = size;
+        position.y = end ? -inset - size * (1 - pivotPoint.y) : inset + size * pivotPoint.y;
     }
+    NoteShapeChange(before);
     SetAnchoredPosition(position);
 }
 
 void RectTransform::Stretch() {
-    anchorMin = {0, 0};
-    anchorMax = {1, 1};
-    sizeDelta = {0, 0};
+    const Shape before = CurrentShape();
+    minAnchor = {0, 0};
+    maxAnchor = {1, 1};
+    extraSize = {0, 0};
+    NoteShapeChange(before);
     SetAnchoredPosition({0, 0});
 }
 

@@ -2,7 +2,8 @@
 // The rectangle of a UI object: anchors in its parent's rectangle, a pivot, a size and the pivot's position
 // relative to the anchors. It drives the Transform's local x and y; whoever else moves the Transform (a tween, a
 // clip) is adopted on the next read, so the two never disagree for long. The layout pass (UiSystem) re-applies
-// it every frame, so anchors follow a resized parent. Templates give it as the object's "rect":
+// it whenever something that can change a rectangle changed (UiSystem.h), so anchors follow a resized parent.
+// Anchors, pivot and size are set through setters so that the layout knows. Templates give it as the object's "rect":
 //     "rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "position": [20, -20], "size": [200, 60]}
 // ("sizeDelta" and "anchoredPosition" are accepted for "size" and "position") with "scale" and "rotation" going
 // to the Transform. Owned by its GameObject.
@@ -22,10 +23,15 @@ public:
     enum class Axis { Horizontal, Vertical };
     enum class Edge { Left, Right, Top, Bottom };
 
-    Vector2 anchorMin{0.5f, 0.5f};  // fractions of the parent's rectangle
-    Vector2 anchorMax{0.5f, 0.5f};
-    Vector2 pivot{0.5f, 0.5f};      // fraction of this rectangle
-    Vector2 sizeDelta{100, 100};    // size minus the span between the anchors
+    Vector2 anchorMin() const { return minAnchor; }  // fractions of the parent's rectangle
+    Vector2 anchorMax() const { return maxAnchor; }
+    Vector2 pivot() const { return pivotPoint; }      // fraction of this rectangle
+    Vector2 sizeDelta() const { return extraSize; }   // size minus the span between the anchors
+    // Each takes effect at the next layout pass (or the next Apply); the anchored position is kept.
+    void SetAnchorMin(Vector2 value) { Change(minAnchor, value); }
+    void SetAnchorMax(Vector2 value) { Change(maxAnchor, value); }
+    void SetPivot(Vector2 value) { Change(pivotPoint, value); }
+    void SetSizeDelta(Vector2 value) { Change(extraSize, value); }
 
     Vector2 anchoredPosition() const;
     void SetAnchoredPosition(Vector2 position);
@@ -55,9 +61,9 @@ public:
     void Awake() override;
 
     static constexpr auto Fields() {
-        return std::make_tuple(Field{"anchorMin", &RectTransform::anchorMin}, Field{"anchorMax", &RectTransform::anchorMax},
-                               Field{"pivot", &RectTransform::pivot}, Field{"size", &RectTransform::sizeDelta},
-                               Field{"sizeDelta", &RectTransform::sizeDelta},
+        return std::make_tuple(Field{"anchorMin", &RectTransform::minAnchor}, Field{"anchorMax", &RectTransform::maxAnchor},
+                               Field{"pivot", &RectTransform::pivotPoint}, Field{"size", &RectTransform::extraSize},
+                               Field{"sizeDelta", &RectTransform::extraSize},
                                Field{"position", &RectTransform::settingPosition},
                                Field{"anchoredPosition", &RectTransform::settingPosition},
                                Field{"scale", &RectTransform::settingScale},
@@ -65,6 +71,19 @@ public:
     }
 
 private:
+    // Template settings write the fields directly: they belong to an object just made, which the layout sees.
+    Vector2 minAnchor{0.5f, 0.5f};
+    Vector2 maxAnchor{0.5f, 0.5f};
+    Vector2 pivotPoint{0.5f, 0.5f};
+    Vector2 extraSize{100, 100};
+
+    void Change(Vector2& field, Vector2 value);  // notes a real change for the layout
+    struct Shape {
+        Vector2 minAnchor, maxAnchor, pivotPoint, extraSize;
+        bool operator==(const Shape&) const = default;
+    };
+    Shape CurrentShape() const { return {minAnchor, maxAnchor, pivotPoint, extraSize}; }
+    void NoteShapeChange(const Shape& before);
     Vector2 Reference() const;  // the anchors' reference point in the parent's space
     void Sync() const;          // adopts a local position someone else wrote
     void ConsumeSettings();

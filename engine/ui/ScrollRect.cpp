@@ -72,7 +72,7 @@ void ScrollRect::UpdateBounds() {
     Vector2 excess = viewBounds.size() - size;
     for (int axis = 0; axis < 2; ++axis) {
         if (On(excess, axis) > 0) {
-            On(centre, axis) -= On(excess, axis) * (On(c->pivot, axis) - 0.5f);
+            On(centre, axis) -= On(excess, axis) * (On(c->pivot(), axis) - 0.5f);
             On(size, axis) = On(viewBounds.size(), axis);
         }
     }

@@ -42,7 +42,7 @@ void Slider::UpdateVisuals() {
     float f = normalizedValue();
     auto setAxis = [axis](Vector2& v, float value) { (axis == 0 ? v.x : v.y) = value; };
     if (RectTransform* fill = fillRect.Get()) {
-        Vector2 lo = fill->anchorMin, hi = fill->anchorMax;
+        Vector2 lo = fill->anchorMin(), hi = fill->anchorMax();
         if (Reversed(direction)) {
             setAxis(lo, 1 - f);
             setAxis(hi, 1);
@@ -50,17 +50,17 @@ void Slider::UpdateVisuals() {
             setAxis(lo, 0);
             setAxis(hi, f);
         }
-        fill->anchorMin = lo;
-        fill->anchorMax = hi;
+        fill->SetAnchorMin(lo);
+        fill->SetAnchorMax(hi);
         fill->Apply();
     }
     if (RectTransform* handle = handleRect.Get()) {
-        Vector2 lo = handle->anchorMin, hi = handle->anchorMax;
+        Vector2 lo = handle->anchorMin(), hi = handle->anchorMax();
         float at = Reversed(direction) ? 1 - f : f;
         setAxis(lo, at);
         setAxis(hi, at);
-        handle->anchorMin = lo;
-        handle->anchorMax = hi;
+        handle->SetAnchorMin(lo);
+        handle->SetAnchorMax(hi);
         handle->Apply();
     }
 }

@@ -6,6 +6,7 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/LayoutWatch.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -124,6 +125,13 @@ void Text::SetNativeSize() {
     RectTransform& rt = rectTransform();
     rt.SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, preferredWidth());
     rt.SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, preferredHeight());
+}
+
+std::uint64_t Text::LayoutSignature() const {
+    // Preferred sizes follow these (and the width, which the layout itself sets); colour and alignment do not.
+    detail::LayoutHash h;
+    h.Add(text).Add(font).Add(fontSize).Add(fontStyle).Add(horizontalOverflow).Add(verticalOverflow);
+    return h.Add(lineSpacing).Add(richText).Add(resizeTextForBestFit).Add(resizeTextMinSize).Add(resizeTextMaxSize).Value();
 }
 
 }  // namespace engine

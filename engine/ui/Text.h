@@ -44,6 +44,7 @@ public:
     float preferredWidth() const override;   // the widest line, unwrapped
     float preferredHeight() const override;  // all lines, wrapped at the current width
     void SetNativeSize() override;           // the preferred size
+    std::uint64_t LayoutSignature() const override;
 
     // The text as drawn: markup removed when richText is on.
     std::string ShownText() const;

@@ -42,6 +42,33 @@ KnownParentRect& KnownParent() {
     return known;
 }
 
+namespace {
+std::uint64_t layoutVersion = 0;
+}  // namespace
+
+LayoutChanges& PendingLayoutChanges() {
+    static LayoutChanges changes;
+    return changes;
+}
+
+std::uint64_t LayoutVersion() { return layoutVersion; }
+void LayoutChanged() {
+    ++layoutVersion;
+    PendingLayoutChanges().everything = true;
+}
+void RectChanged(RectTransform& rect) {
+    ++layoutVersion;
+    LayoutChanges& c = PendingLayoutChanges();
+    if (c.everything) return;
+    // Many changes in one frame are cheaper laid out at once.
+    if (c.rects.size() >= 64) {
+        c.everything = true;
+        c.rects.clear();
+        return;
+    }
+    c.rects.emplace_back(&rect);
+}
+
 RectTransform* RectTransformOf(const GameObject& object) {
     RectTransform* rect = UiPartsOf(object).rect;
     return rect && rect->IsAlive() ? rect : nullptr;

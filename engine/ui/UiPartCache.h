@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/UiPart.h"
 
 namespace engine {
@@ -41,5 +43,18 @@ struct KnownParentRect {
     Rect rect;
 };
 KnownParentRect& KnownParent();
+
+// Moves on whenever a rectangle's anchors, pivot or size change (RectTransform's setters); with the scene's
+// change version (activation, parenting, order, components) it tells the layout pass whether to run.
+std::uint64_t LayoutVersion();
+void LayoutChanged();  // anything: the next layout lays out everything
+// One rectangle's shape changed: when nothing above reads its size the next layout may lay out its subtree alone.
+void RectChanged(RectTransform& rect);
+// The rectangles changed since the last call, and whether anything asked for everything.
+struct LayoutChanges {
+    std::vector<Ref<Component>> rects;
+    bool everything = false;
+};
+LayoutChanges& PendingLayoutChanges();
 
 }  // namespace engine::detail

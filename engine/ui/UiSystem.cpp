@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/SceneAccess.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutUtility.h"
+#include "engine/ui/LayoutWatch.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
@@ -49,8 +51,14 @@ void LayoutAxis(GameObject& object, int axis) {
         }
     }
     if (rect) rect->Apply();
-    if (fitter) fitter->Fit(axis);
-    for (int i = 0; i < groupCount; ++i) groups[i]->SetLayout(axis);
+    if (fitter) {
+        detail::LayoutWatch::Read(*fitter, *fitter);
+        fitter->Fit(axis);
+    }
+    for (int i = 0; i < groupCount; ++i) {
+        detail::LayoutWatch::Read(*groups[i], *groups[i]);
+        groups[i]->SetLayout(axis);
+    }
     // Below here nothing changes this object's rect: its children take it from the walk.
     const Rect mine = rect ? rect->rect() : Rect();
     for (int i = 0; i < object.childCount(); ++i)
@@ -239,8 +247,111 @@ void InheritedState(const GameObject& layerObject, bool& blocks, std::optional<R
 
 }  // namespace
 
+namespace {
+
+struct LayoutState {
+    std::uint64_t sceneVersion = 0;
+    std::uint64_t layoutVersion = 0;
+    bool again = true;  // the last pass moved a rectangle (or none ran yet)
+    std::uint64_t passes = 0;
+};
+
+LayoutState& TheLayoutState() {
+    static LayoutState state;
+    return state;
+}
+
+// Records what the pass reads, even when a callback of the pass throws.
+struct RecordingPass {
+    RecordingPass() { detail::LayoutWatch::BeginPass(); }
+    ~RecordingPass() { detail::LayoutWatch::EndPass(); }
+    RecordingPass(const RecordingPass&) = delete;
+    RecordingPass& operator=(const RecordingPass&) = delete;
+};
+
+}  // namespace
+
+bool UiSystem::LayoutIsCurrent() {
+    const LayoutState& s = TheLayoutState();
+    return !s.again && s.sceneVersion == detail::SceneAccess::ChangeVersion() &&
+           s.layoutVersion == detail::LayoutVersion() && !detail::LayoutWatch::AnyChanged();
+}
+
+namespace {
+
+// An object whose rectangle changed can be laid out alone when nothing above reads its size: its parent has
+// no layout group (a fitter above measures only through groups). Null when it needs no layout at all
+// (inactive, or under no enabled canvas); `ok` false when only a whole pass will do.
+GameObject* AloneRoot(Component* rect, bool& ok) {
+    ok = true;
+    if (!rect || !rect->IsAlive()) return nullptr;
+    GameObject& object = rect->gameObject();
+    if (!object.activeInHierarchy()) return nullptr;
+    GameObject* parent = object.parent();
+    if (!parent) {
+        ok = false;
+        return nullptr;
+    }
+    for (const detail::UiPartEntry::Part& p : detail::UiPartsOf(*parent).parts)
+        if (p.part->UiKind() == detail::UiPartKind::LayoutGroup && p.component->IsAlive() && p.component->enabled()) {
+            ok = false;
+            return nullptr;
+        }
+    // The layout walks only the trees of enabled root canvases.
+    bool underCanvas = false;
+    for (const GameObject* o = &object; o; o = o->parent()) {
+        for (const detail::UiPartEntry::Part& p : detail::UiPartsOf(*o).parts)
+            if (p.part->UiKind() == detail::UiPartKind::Canvas && p.component->IsAlive())
+                underCanvas = p.component->enabled();
+    }
+    return underCanvas ? &object : nullptr;
+}
+
+// Lays out the changed rectangles' subtrees alone; false (nothing done) when one of them needs a whole pass.
+bool LayOutChangedSubtrees(const std::vector<Ref<Component>>& rects) {
+    std::vector<GameObject*> roots;
+    for (const Ref<Component>& r : rects) {
+        bool ok = true;
+        GameObject* root = AloneRoot(r.Get(), ok);
+        if (!ok) return false;
+        if (root && std::find(roots.begin(), roots.end(), root) == roots.end()) roots.push_back(root);
+    }
+    for (GameObject* root : roots) {
+        for (int axis = 0; axis < 2; ++axis) {
+            ForgetKnownParent walk;
+            LayoutUtility::Pass pass;
+            LayoutAxis(*root, axis);
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::uint64_t UiSystem::layoutPassCount() { return TheLayoutState().passes; }
+
 void UiSystem::UpdateLayout() {
+    // A screen resize or a new scale reaches the root rectangles here, through their setters.
     for (Canvas* canvas : detail::CanvasRegistry::All()) canvas->FitScreen();
+    if (LayoutIsCurrent()) return;
+    LayoutState& state = TheLayoutState();
+    detail::LayoutChanges changes = std::move(detail::PendingLayoutChanges());
+    detail::PendingLayoutChanges() = {};
+    const bool structural = state.again || state.sceneVersion != detail::SceneAccess::ChangeVersion() ||
+                            changes.everything || detail::LayoutWatch::AnyChanged();
+    if (!structural) {
+        // Only rectangles changed: their subtrees alone, when nothing above them reads their size. What the
+        // subtrees' own layout moves is pending again for the next call.
+        state.layoutVersion = detail::LayoutVersion();
+        if (LayOutChangedSubtrees(changes.rects)) {
+            ++state.passes;
+            return;
+        }
+    }
+    detail::PendingLayoutChanges() = {};
+    const std::uint64_t before = detail::LayoutVersion();
+    RecordingPass recording;
+    ++state.passes;
     for (Canvas* canvas : detail::CanvasRegistry::All()) {
         if (!canvas->isRootCanvas()) continue;
         ForgetKnownParent beforeHorizontal;
@@ -250,6 +361,11 @@ void UiSystem::UpdateLayout() {
         LayoutUtility::Pass vertical;
         LayoutAxis(canvas->gameObject(), 1);
     }
+    // A pass that moved a rectangle runs once more: what it moved may feed what it laid out before.
+    state.again = detail::LayoutVersion() != before;
+    detail::PendingLayoutChanges() = {};  // the pass saw them all; `again` stands for its own
+    state.sceneVersion = detail::SceneAccess::ChangeVersion();
+    state.layoutVersion = detail::LayoutVersion();
 }
 
 void UiSystem::Draw(RenderTarget& target) {
@@ -268,7 +384,14 @@ void UiSystem::Draw(RenderTarget& target) {
     }
 }
 
+namespace {
+std::uint64_t raycasts = 0;
+}  // namespace
+
+std::uint64_t UiSystem::raycastCount() { return raycasts; }
+
 std::vector<RaycastResult> UiSystem::RaycastAll(Vector2 screenPoint) {
+    ++raycasts;
     std::vector<RaycastResult> hits;
     RaycastWalk walk{screenPoint, 0, &hits};
     for (Canvas* canvas : detail::CanvasRegistry::Layers()) {

@@ -4,6 +4,7 @@
 // (sortingOrder, then the order they were enabled), each tree depth-first in sibling order.
 // Main thread; the input phase lays out before raycasting, the draw pass before drawing.
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -19,11 +20,18 @@ class RenderTarget;
 
 class UiSystem {
 public:
+    // Lays out every root canvas when something that can change a rectangle changed since the last pass:
+    // anchors, pivot or size (RectTransform's setters), the screen or the canvas scale, activation, parenting,
+    // sibling order, components added, removed, enabled or disabled, and the settings the last pass read of
+    // texts and sprites it measured and of layout groups, fitters and layout elements. Else it does nothing.
     static void UpdateLayout();
+    static bool LayoutIsCurrent();
+    static std::uint64_t layoutPassCount();  // passes run so far (tests and benchmarks)
     static void Draw(RenderTarget& target);
     // Raycast targets under the point, topmost first; graphics outside their masks, under a CanvasGroup that
     // does not block raycasts, or on inactive objects are passed over.
     static std::vector<RaycastResult> RaycastAll(Vector2 screenPoint);
+    static std::uint64_t raycastCount();  // hit tests run so far (tests and benchmarks)
 
     // The object's canvas (the nearest one above, or its own) and its root.
     static Canvas* CanvasOf(const GameObject& object);

@@ -108,7 +108,7 @@ void VdioBingoReadingUICtrl::InitPanelNumbers() {
     engine::GameObject& cell = numbers->transform().GetChild(0)->gameObject();
     cell.SetActive(false);
     engine::Vector2 size{0, 0};
-    if (auto* rect = cell.GetComponent<engine::RectTransform>()) size = rect->sizeDelta;
+    if (auto* rect = cell.GetComponent<engine::RectTransform>()) size = rect->sizeDelta();
     const engine::Vector3 origin = cell.transform().localPosition;
     for (int i = 0; i < 75; ++i) {
         engine::GameObject* copy = ProjectCommonFunction::CreateObj(cell, numbers, true);

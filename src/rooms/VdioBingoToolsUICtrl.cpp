@@ -53,7 +53,7 @@ void VdioBingoToolsUICtrl::ChildAwake() {
 void VdioBingoToolsUICtrl::ChildStart() {
     float width = 0;
     if (engine::GameObject* target = m_BallShowPos.Get())
-        if (auto* rect = target->GetComponent<engine::RectTransform>()) width = rect->sizeDelta.x;
+        if (auto* rect = target->GetComponent<engine::RectTransform>()) width = rect->sizeDelta().x;
     _ballMoveDistance = {1.1f * width * PlayerDataMannager::localToWroldRate.x, 0, 0};
     _vdioBingoGameUICtrl = VdioBingoGameUICtrl::Instance();
     _vdioBingoReadingUI = VdioBingoReadingUICtrl::Instance();

@@ -107,8 +107,8 @@ engine::Transform* BingoTimeGird::CreateGirdItem(engine::Vector3 position) {
     // One cell of the grid's rectangle, whatever size the template was drawn at.
     auto* rect = gameObject().GetComponent<engine::RectTransform>();
     if (auto* viewRect = view->GetComponent<engine::RectTransform>(); rect && viewRect)
-        viewRect->sizeDelta = {rect->size().x / static_cast<float>(cellColumns),
-                               rect->size().y / static_cast<float>(cellRows)};
+        viewRect->SetSizeDelta({rect->size().x / static_cast<float>(cellColumns),
+                                rect->size().y / static_cast<float>(cellRows)});
     view->transform().SetPosition(position);
     return &view->transform();
 }

@@ -113,7 +113,7 @@ TEST_F(LayoutTest, AGridFillsRowsFromItsStartCornerWithAFixedColumnCount) {
 TEST_F(LayoutTest, AFitterGrowsAListToItsRowsAndWrappedTextSetsARowsHeight) {
     GameObject& box = Container({300, 100});
     auto& rect = *box.GetComponent<RectTransform>();
-    rect.pivot = {0.5f, 1};
+    rect.SetPivot({0.5f, 1});
     auto& group = box.AddComponent<VerticalLayoutGroup>();
     group.childControlHeight = true;
     group.childForceExpandHeight = false;

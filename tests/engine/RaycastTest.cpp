@@ -100,10 +100,10 @@ TEST_F(RaycastTest, ADragOnAButtonInAListScrollsTheListAndCancelsTheClick) {
     view.AddComponent<Mask>();
     GameObject& content = CreateRect("Content", view, {0, 0}, {400, 1000});
     auto& contentRect = *content.GetComponent<RectTransform>();
-    contentRect.anchorMin = {0, 1};
-    contentRect.anchorMax = {1, 1};
-    contentRect.pivot = {0.5f, 1};
-    contentRect.sizeDelta = {0, 1000};
+    contentRect.SetAnchorMin({0, 1});
+    contentRect.SetAnchorMax({1, 1});
+    contentRect.SetPivot({0.5f, 1});
+    contentRect.SetSizeDelta({0, 1000});
     contentRect.SetAnchoredPosition({0, 0});
     auto& list = content.AddComponent<VerticalLayoutGroup>();
     list.childForceExpandHeight = false;

@@ -97,7 +97,9 @@ TEST_F(UiTest, TheRootCanvasScalesTheReferenceLayoutToTheScreen) {
         Canvas& canvas = CreateCanvas("Scaled");
         GameObject& corner = CreateRect("Corner", canvas.gameObject(), {0, 0}, {100, 100});
         auto& rect = *corner.GetComponent<RectTransform>();
-        rect.anchorMin = rect.anchorMax = rect.pivot = {1, 1};  // top-right corner of the canvas
+        rect.SetAnchorMin({1, 1});
+        rect.SetAnchorMax({1, 1});
+        rect.SetPivot({1, 1});  // top-right corner of the canvas
         rect.SetAnchoredPosition({0, 0});
         UiSystem::UpdateLayout();
 
@@ -164,7 +166,7 @@ TEST_F(UiTest, DraggingASliderFollowsThePointerAndMovesItsFill) {
     Drag(centre - Vector2(200, 0), centre + Vector2(100, 0), 3);
     EXPECT_EQ(slider.value(), 8);  // three quarters along, rounded
     EXPECT_EQ(values, (std::vector<float>{3, 5, 8}));  // the press at the start changed nothing
-    EXPECT_FLOAT_EQ(fillRect.anchorMax.x, 0.8f);
+    EXPECT_FLOAT_EQ(fillRect.anchorMax().x, 0.8f);
     EXPECT_FLOAT_EQ(fillRect.rect().width, 320);
 }
 

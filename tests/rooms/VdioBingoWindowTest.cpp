@@ -83,9 +83,9 @@ TEST(RoundWindowChild, PlaysWithTheMouse) {
     engine::GameObject& canvas = engine::GameObject::Create("Canvas");
     canvas.AddComponent<engine::Canvas>();
     auto& root = engine::GameObject::Create("UIRoot", &canvas).AddComponent<engine::RectTransform>();
-    root.anchorMin = {0, 0};
-    root.anchorMax = {1, 1};
-    root.sizeDelta = {0, 0};
+    root.SetAnchorMin({0, 0});
+    root.SetAnchorMax({1, 1});
+    root.SetSizeDelta({0, 0});
     SchudleManger::instance();
     TouristGuideStateStore::SetTouristGuideState(3, TouristGuideStateStore::FinishTorist);
     PlayerGlobalData::gameNowPlayLevel = 1;

@@ -1,0 +1,212 @@
+// The layout runs only when something that can change a rectangle changed, and then lays out as a full pass
+// would; hit tests run only when the pointer or the UI gives them something new to answer.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/input/EventHandlers.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/testing/UiFixture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiPartCache.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+
+namespace engine {
+
+namespace {
+
+std::shared_ptr<const Sprite> SolidSprite(int w, int h) {
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w * h), 0xFF336699u);
+    return Sprite::Create(Texture::FromPixels(w, h, pixels.data()), Rect(0, 0, static_cast<float>(w), static_cast<float>(h)),
+                          {0.5f, 0.5f}, Sprite::DefaultPixelsPerUnit, {});
+}
+
+class LayoutOnChangeTest : public UiFixture {
+protected:
+    // Canvas / Column (vertical group, fitted to its content) / Label, Picture, Plain; Canvas / Free; Canvas / Other.
+    void SetUp() override {
+        canvas = &CreateCanvas();
+        GameObject& root = canvas->gameObject();
+        column = &CreateRect("Column", root, {-200, 0}, {300, 100});
+        group = &column->AddComponent<VerticalLayoutGroup>();
+        group->childControlWidth = group->childControlHeight = true;
+        group->childForceExpandWidth = group->childForceExpandHeight = false;
+        fitter = &column->AddComponent<ContentSizeFitter>();
+        fitter->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+        label = &CreateRect("Label", *column, {0, 0}, {10, 10});
+        text = &label->AddComponent<Text>();
+        text->text = "one line";
+        text->fontSize = 20;
+        picture = &CreateRect("Picture", *column, {0, 0}, {10, 10});
+        image = &picture->AddComponent<Image>();
+        image->sprite = SolidSprite(40, 30);
+        plain = &CreateRect("Plain", *column, {0, 0}, {10, 10});
+        element = &plain->AddComponent<LayoutElement>();
+        element->preferredHeight = 50;
+        free = &CreateRect("Free", root, {300, 0}, {100, 100});
+        CreateRect("Child", *free, {0, 0}, {10, 10}).GetComponent<RectTransform>()->SetAnchors({0, 0}, {1, 1});
+        other = &CreateRect("Other", root, {300, -200}, {100, 100});
+        Settle();
+    }
+
+    // Lays out until a pass changes nothing, as the frames would.
+    void Settle() {
+        for (int i = 0; i < 4; ++i) UiSystem::UpdateLayout();
+        ASSERT_TRUE(UiSystem::LayoutIsCurrent());
+    }
+
+    struct Placed {
+        std::string path;
+        Vector2 local;
+        Rect rect;
+        bool operator==(const Placed&) const = default;
+    };
+    std::vector<Placed> Snapshot() {
+        std::vector<Placed> out;
+        std::function<void(GameObject&)> walk = [&](GameObject& o) {
+            if (auto* r = o.GetComponent<RectTransform>()) out.push_back({o.Path(), o.transform().localPosition.ToVector2(), r->rect()});
+            for (int i = 0; i < o.childCount(); ++i) walk(*o.GetChild(i));
+        };
+        walk(canvas->gameObject());
+        return out;
+    }
+
+public:  // the table's changes reach these
+    Canvas* canvas = nullptr;
+    GameObject *column = nullptr, *label = nullptr, *picture = nullptr, *plain = nullptr, *free = nullptr,
+               *other = nullptr;
+    VerticalLayoutGroup* group = nullptr;
+    ContentSizeFitter* fitter = nullptr;
+    Text* text = nullptr;
+    Image* image = nullptr;
+    LayoutElement* element = nullptr;
+};
+
+TEST_F(LayoutOnChangeTest, EachKindOfChangeLaysOutAgainAsAFullPassWould) {
+    struct Case {
+        const char* what;
+        std::function<void(LayoutOnChangeTest&)> change;
+        bool seenAtOnce = true;
+    };
+    const Case cases[] = {
+        {"anchors", [](auto& t) { t.free->template GetComponent<RectTransform>()->SetAnchorMin({0, 0}); }},
+        {"anchor max", [](auto& t) { t.free->template GetComponent<RectTransform>()->SetAnchorMax({1, 1}); }},
+        {"pivot", [](auto& t) { t.free->template GetComponent<RectTransform>()->SetPivot({0, 0}); }},
+        {"size", [](auto& t) { t.free->template GetComponent<RectTransform>()->SetSizeDelta({250, 40}); }},
+        {"size with anchors", [](auto& t) {
+             t.free->template GetComponent<RectTransform>()->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, 9);
+         }},
+        {"deactivation", [](auto& t) { t.label->SetActive(false); }},
+        {"parenting", [](auto& t) { t.other->SetParent(t.column, false); }},
+        {"parenting out", [](auto& t) { t.plain->SetParent(t.free, false); }},
+        {"sibling order", [](auto& t) { t.plain->SetAsFirstSibling(); }},
+        {"object made", [](auto& t) { GameObject::Create("New", t.column).template AddComponent<RectTransform>(); }},
+        {"object destroyed", [](auto& t) { DestroyImmediate(t.picture); }},
+        {"component added", [](auto& t) { t.picture->template AddComponent<LayoutElement>().preferredHeight = 5; }},
+        {"component removed", [](auto& t) { DestroyImmediate(t.element); }},
+        {"group disabled", [](auto& t) { t.group->SetEnabled(false); }},
+        {"layout element disabled", [](auto& t) { t.element->SetEnabled(false); }},
+        {"text content", [](auto& t) { t.text->text = "a line\nand another\nand a third"; }},
+        {"text size", [](auto& t) { t.text->fontSize = 40; }},
+        {"group spacing", [](auto& t) { t.group->spacing = 12; }},
+        {"group padding", [](auto& t) { t.group->padding.top = 30; }},
+        {"group alignment", [](auto& t) {
+             t.group->childControlWidth = false;
+             t.group->childAlignment = TextAnchor::UpperRight;
+         }},
+        {"layout element", [](auto& t) { t.element->preferredHeight = 80; }},
+        {"layout element ignores", [](auto& t) { t.element->ignoreLayout = true; }},
+        {"fitter mode", [](auto& t) { t.fitter->verticalFit = ContentSizeFitter::FitMode::MinSize; }},
+        {"sprite", [](auto& t) { t.image->sprite = SolidSprite(40, 90); }},
+        // The screen reaches the canvas at the next pass, which then lays out.
+        {"screen size", [](auto&) { Screen::SetSize(1000, 1000); }, false},
+        {"canvas scale", [](auto& t) { t.canvas->referenceResolution = {640, 360}; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DestroyImmediate(&canvas->gameObject());
+        Screen::SetSize(1280, 720);
+        SetUp();
+        const std::vector<Placed> before = Snapshot();
+        const std::uint64_t passes = UiSystem::layoutPassCount();
+        c.change(*this);
+        if (c.seenAtOnce) {
+            EXPECT_FALSE(UiSystem::LayoutIsCurrent());
+        }
+        Settle();
+        EXPECT_GT(UiSystem::layoutPassCount(), passes);
+        const std::vector<Placed> after = Snapshot();
+        EXPECT_NE(after, before);
+        // A pass forced on the same inputs moves nothing: the skipped passes missed nothing.
+        detail::LayoutChanged();
+        Settle();
+        EXPECT_EQ(Snapshot(), after);
+    }
+    Screen::SetSize(1280, 720);
+}
+
+TEST_F(LayoutOnChangeTest, UnchangedFramesDoNoPassAndNoHitTest) {
+    Input::FeedMouseMove({640, 360});
+    Step(2);
+    const std::uint64_t passes = UiSystem::layoutPassCount(), raycasts = UiSystem::raycastCount();
+    // Moving an object (as a tween does) and reading the layout change no rectangle.
+    free->transform().localPosition.x += 15;
+    free->GetComponent<RectTransform>()->SetAnchoredPosition({280, 10});
+    (void)UiSystem::ScreenRectOf(*label);
+    Step(10);
+    EXPECT_EQ(UiSystem::layoutPassCount(), passes);
+    EXPECT_EQ(UiSystem::raycastCount(), raycasts);
+
+    Input::FeedMouseMove({641, 360});
+    Step(1);
+    EXPECT_EQ(UiSystem::raycastCount(), raycasts + 1) << "the pointer moved";
+    EXPECT_EQ(UiSystem::layoutPassCount(), passes);
+
+    text->text = "changed";
+    Step(1);
+    EXPECT_GT(UiSystem::layoutPassCount(), passes);
+    EXPECT_GT(UiSystem::raycastCount(), raycasts + 1) << "the UI changed under the pointer";
+}
+
+TEST_F(LayoutOnChangeTest, ARestingPointerSeesTheUiThatChangedUnderIt) {
+    struct Hover : Component, IPointerEnterHandler, IPointerExitHandler {
+        int enters = 0;
+        int exits = 0;
+        void OnPointerEnter(PointerEventData&) override { ++enters; }
+        void OnPointerExit(PointerEventData&) override { ++exits; }
+    };
+    GameObject& target = CreateRect("Target", canvas->gameObject(), {0, 300}, {100, 100});
+    target.AddComponent<Image>();
+    auto& hover = target.AddComponent<Hover>();
+    Step(1);
+    std::optional<Vector2> centre = UiSystem::ScreenCenterOf(target);
+    ASSERT_TRUE(centre);
+    Input::FeedMouseMove(*centre);
+    Step(2);
+    EXPECT_EQ(hover.enters, 1);
+    // The target shrinks away from the resting pointer: the next frame's hit test sees it leave.
+    target.GetComponent<RectTransform>()->SetSizeDelta({0, 0});
+    Step(1);
+    EXPECT_EQ(hover.exits, 1);
+    target.GetComponent<RectTransform>()->SetSizeDelta({100, 100});
+    Step(1);
+    EXPECT_EQ(hover.enters, 2);
+}
+
+}  // namespace
+
+}  // namespace engine
