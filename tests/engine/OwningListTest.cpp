@@ -70,7 +70,9 @@ TEST(OwningList, KeepsOrderAndOwnershipThroughMixedEdits) {
                 ASSERT_EQ(owned->value, model[at]);
                 model.erase(model.begin() + static_cast<std::ptrdiff_t>(at));
                 ASSERT_EQ(list.size(), model.size());
-                if (step % 100 == 0) ASSERT_EQ(Values(list), std::vector<int>(model.begin(), model.end()));
+                if (step % 100 == 0) {
+                    ASSERT_EQ(Values(list), std::vector<int>(model.begin(), model.end()));
+                }
             }
             ASSERT_EQ(Values(list), std::vector<int>(model.begin(), model.end()));
             destroyed.clear();
