@@ -5,7 +5,6 @@
 
 #include <concepts>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,6 +13,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/OwningList.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -118,9 +118,8 @@ private:
 
     Transform transformData{*this};
     GameObject* parentObject = nullptr;
-    // A deque: the siblings at either end leave in constant time (destroying a whole row of them, resetting
-    // the scene), where a vector shifted every later sibling.
-    std::deque<std::unique_ptr<GameObject>> children;
+    // The siblings at either end leave in constant time (destroying a whole row of them, resetting the scene).
+    detail::OwningList<GameObject> children;
     std::vector<std::unique_ptr<Component>> components;
     std::uint32_t componentChanges = 0;
     mutable std::shared_ptr<void> passCache;

@@ -24,7 +24,7 @@ struct CallLists {
 };
 
 struct World {
-    std::deque<std::unique_ptr<GameObject>> roots;
+    OwningList<GameObject> roots;
     std::vector<std::unique_ptr<GameObject>> deadObjects;
     std::vector<std::unique_ptr<Component>> deadComponents;
     std::vector<Ref<Component>> pendingStarts;  // queued at OnEnable, taken at the next frame's start
@@ -75,11 +75,11 @@ void SceneAccess::StructureChanged() { ++TheWorld().structureVersion; }
 void SceneAccess::EnabledChanged() { ++TheWorld().enabledChanges; }
 std::uint64_t SceneAccess::ChangeVersion() { return TheWorld().structureVersion + TheWorld().enabledChanges; }
 
-std::deque<std::unique_ptr<GameObject>>& SceneAccess::Roots() {
+OwningList<GameObject>& SceneAccess::Roots() {
     return TheWorld().roots;
 }
 
-std::deque<std::unique_ptr<GameObject>>& SceneAccess::Siblings(GameObject& object) {
+OwningList<GameObject>& SceneAccess::Siblings(GameObject& object) {
     return object.parentObject ? object.parentObject->children : TheWorld().roots;
 }
 
@@ -311,10 +311,14 @@ void SceneAccess::DestroyAll() {
     // Callbacks may make new roots while the world goes (a singleton that comes back in another's OnDestroy);
     // those get a few more passes, and whatever is still made after that leaves without callbacks.
     for (int pass = 0; pass < 4 && !w.roots.empty(); ++pass) {
-        std::vector<Ref<GameObject>> roots;
-        for (auto& root : w.roots) roots.emplace_back(root.get());
-        for (auto& ref : roots)
-            if (GameObject* root = ref.Get()) DestroyNow(*root);
+        // Nothing is freed during a pass, so the plain pointers of the snapshot stay valid; Refs cost every root
+        // two touches of its life token, scattered in memory.
+        CallbackScope keep;
+        std::vector<GameObject*> roots;
+        roots.reserve(w.roots.size());
+        for (auto& root : w.roots) roots.push_back(root.get());
+        for (GameObject* root : roots)
+            if (root->IsAlive()) DestroyNow(*root);
     }
     for (auto& root : w.roots) {
         std::vector<GameObject*> objects;

@@ -4,7 +4,6 @@
 // Main thread only. The orders it implements are written in engine/README.md ("Lifecycle", "Destroying").
 
 #include <cstdint>
-#include <deque>
 #include <exception>
 #include <memory>
 #include <string>
@@ -28,9 +27,9 @@ struct CallbackScope {
 struct SceneAccess {
     // ---- objects ----
     static GameObject& NewObject(std::string name, GameObject* parent, bool building);
-    static std::deque<std::unique_ptr<GameObject>>& Roots();
+    static OwningList<GameObject>& Roots();
     // The owning list of object: its parent's children, or the roots.
-    static std::deque<std::unique_ptr<GameObject>>& Siblings(GameObject& object);
+    static OwningList<GameObject>& Siblings(GameObject& object);
     static bool IsBuilding(const GameObject& object) { return object.building; }
     static bool IsDestroying(const GameObject& object) { return object.destroying; }
     static std::uint8_t CallbackMask(const Component& component) { return component.callbacks; }

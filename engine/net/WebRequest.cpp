@@ -1,7 +1,5 @@
 #include "engine/net/WebRequest.h"
 
-#include <curl/curl.h>
-
 #include <atomic>
 #include <condition_variable>
 #include <map>
@@ -11,6 +9,7 @@
 #include "engine/core/Console.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/MainThread.h"
+#include "engine/net/CurlLibrary.h"
 
 namespace engine {
 
@@ -32,9 +31,12 @@ struct WebRequestJob {
     bool tooLarge = false;
 
     ~WebRequestJob() {
-        if (mime) curl_mime_free(mime);
-        if (headerList) curl_slist_free_all(headerList);
-        if (easy) curl_easy_cleanup(easy);
+        // Only a loaded library makes these.
+        if (!mime && !headerList && !easy) return;
+        const detail::CurlApi& curl = *detail::Curl();
+        if (mime) curl.mime_free(mime);
+        if (headerList) curl.slist_free_all(headerList);
+        if (easy) curl.easy_cleanup(easy);
     }
 };
 
@@ -67,7 +69,9 @@ int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 
 }  // namespace
 
-// The one worker: a thread driving a curl multi handle, so slow requests do not hold up the others.
+// The one worker: a thread driving a curl multi handle, so slow requests do not hold up the others. The thread
+// loads libcurl before anything else; requests sent meanwhile wait in `incoming`. When the library cannot be
+// loaded, every request fails with the reason.
 class WebWorker {
 public:
     static WebWorker& Get() {
@@ -76,35 +80,81 @@ public:
     }
 
     void Add(std::unique_ptr<WebRequestJob> job) {
+        const CurlApi* api = nullptr;
+        CURLM* wake = nullptr;
         {
             std::lock_guard guard(lock);
             incoming.push_back(std::move(job));
+            api = curl;
+            wake = multi;
         }
-        curl_multi_wakeup(multi);
+        if (wake)
+            api->multi_wakeup(wake);
+        else
+            arrived.notify_one();  // still loading, or failed to load
     }
 
 private:
-    WebWorker() {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        multi = curl_multi_init();
-        thread = std::thread([this] { Run(); });
-    }
+    WebWorker() : thread([this] { Run(); }) {}
     ~WebWorker() {
-        stopping.store(true);
-        curl_multi_wakeup(multi);
+        CURLM* wake = nullptr;
+        {
+            std::lock_guard guard(lock);
+            stopping.store(true);
+            wake = multi;
+        }
+        if (wake)
+            curl->multi_wakeup(wake);
+        else
+            arrived.notify_one();
         if (thread.joinable()) thread.join();
-        for (auto& [easy, job] : active) curl_multi_remove_handle(multi, easy);
+        if (!multi) return;
+        for (auto& [easy, job] : active) curl->multi_remove_handle(multi, easy);
         active.clear();
-        curl_multi_cleanup(multi);
+        curl->multi_cleanup(multi);
     }
 
     void Run() {
+        // Loaded even when the process is already stopping: the requests it was sent are work it had to do.
+        std::string error;
+        const CurlApi* api = Curl(&error);
+        CURLM* handle = nullptr;
+        if (api) {
+            api->global_init(CURL_GLOBAL_DEFAULT);
+            handle = api->multi_init();
+            if (!handle) error = "libcurl could not make a multi handle";
+        }
+        {
+            std::lock_guard guard(lock);
+            curl = api;
+            multi = handle;
+        }
+        if (!handle) {
+            FailAll(error);
+            return;
+        }
         while (!stopping.load()) {
             try {
                 Step();
             } catch (const std::exception& e) {
                 Console::Exception(std::string("WebRequest worker: ") + e.what());
             }
+        }
+    }
+
+    void FailAll(const std::string& error) {
+        std::unique_lock guard(lock);
+        while (true) {
+            arrived.wait(guard, [this] { return stopping.load() || !incoming.empty(); });
+            if (stopping.load()) return;
+            std::vector<std::unique_ptr<WebRequestJob>> fresh;
+            fresh.swap(incoming);
+            guard.unlock();
+            for (auto& job : fresh) {
+                job->response.error = error;
+                Complete(std::move(job));
+            }
+            guard.lock();
         }
     }
 
@@ -116,69 +166,69 @@ private:
         }
         for (auto& job : fresh) Start(std::move(job));
         int running = 0;
-        curl_multi_perform(multi, &running);
+        curl->multi_perform(multi, &running);
         int left = 0;
-        while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+        while (CURLMsg* msg = curl->multi_info_read(multi, &left)) {
             if (msg->msg != CURLMSG_DONE) continue;
             auto it = active.find(msg->easy_handle);
             if (it == active.end()) continue;
             auto job = std::move(it->second);
             active.erase(it);
-            curl_multi_remove_handle(multi, job->easy);
+            curl->multi_remove_handle(multi, job->easy);
             Finish(std::move(job), msg->data.result);
         }
-        curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+        curl->multi_poll(multi, nullptr, 0, 1000, nullptr);
     }
 
     void Start(std::unique_ptr<WebRequestJob> job) {
+        const CurlApi& c = *curl;
         const WebRequest& r = job->request;
-        CURL* e = job->easy = curl_easy_init();
+        CURL* e = job->easy = c.easy_init();
         if (!e) {
             Finish(std::move(job), CURLE_FAILED_INIT);
             return;
         }
-        curl_easy_setopt(e, CURLOPT_URL, r.url.c_str());
-        curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https,file");
-        curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
-        curl_easy_setopt(e, CURLOPT_ERRORBUFFER, job->errorText);
-        curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, OnBody);
-        curl_easy_setopt(e, CURLOPT_WRITEDATA, job.get());
-        curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, OnProgress);
-        curl_easy_setopt(e, CURLOPT_XFERINFODATA, job.get());
-        curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(r.maxBodyBytes));
+        c.easy_setopt(e, CURLOPT_URL, r.url.c_str());
+        c.easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+        c.easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https,file");
+        c.easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        c.easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+        c.easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
+        c.easy_setopt(e, CURLOPT_ERRORBUFFER, job->errorText);
+        c.easy_setopt(e, CURLOPT_WRITEFUNCTION, OnBody);
+        c.easy_setopt(e, CURLOPT_WRITEDATA, job.get());
+        c.easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+        c.easy_setopt(e, CURLOPT_XFERINFOFUNCTION, OnProgress);
+        c.easy_setopt(e, CURLOPT_XFERINFODATA, job.get());
+        c.easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(r.maxBodyBytes));
         if (r.timeoutSeconds > 0)
-            curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(r.timeoutSeconds * 1000));
+            c.easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(r.timeoutSeconds * 1000));
         for (const auto& [name, value] : r.headers)
-            job->headerList = curl_slist_append(job->headerList, (name + ": " + value).c_str());
+            job->headerList = c.slist_append(job->headerList, (name + ": " + value).c_str());
         switch (r.method) {
             case WebRequest::Method::Get:
                 break;
             case WebRequest::Method::PostText:
-                job->headerList =
-                    curl_slist_append(job->headerList, ("Content-Type: " + r.contentType).c_str());
-                curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body.size()));
-                curl_easy_setopt(e, CURLOPT_POSTFIELDS, r.body.c_str());
+                job->headerList = c.slist_append(job->headerList, ("Content-Type: " + r.contentType).c_str());
+                c.easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body.size()));
+                c.easy_setopt(e, CURLOPT_POSTFIELDS, r.body.c_str());
                 break;
             case WebRequest::Method::PostForm:
-                job->mime = curl_mime_init(e);
+                job->mime = c.mime_init(e);
                 for (const auto& f : r.fields) {
-                    curl_mimepart* part = curl_mime_addpart(job->mime);
-                    curl_mime_name(part, f.name.c_str());
-                    curl_mime_data(part, reinterpret_cast<const char*>(f.bytes.data()), f.bytes.size());
+                    curl_mimepart* part = c.mime_addpart(job->mime);
+                    c.mime_name(part, f.name.c_str());
+                    c.mime_data(part, reinterpret_cast<const char*>(f.bytes.data()), f.bytes.size());
                     if (!f.fileName.empty()) {
-                        curl_mime_filename(part, f.fileName.c_str());
-                        curl_mime_type(part, f.contentType.c_str());
+                        c.mime_filename(part, f.fileName.c_str());
+                        c.mime_type(part, f.contentType.c_str());
                     }
                 }
-                curl_easy_setopt(e, CURLOPT_MIMEPOST, job->mime);
+                c.easy_setopt(e, CURLOPT_MIMEPOST, job->mime);
                 break;
         }
-        if (job->headerList) curl_easy_setopt(e, CURLOPT_HTTPHEADER, job->headerList);
-        if (curl_multi_add_handle(multi, e) != CURLM_OK) {
+        if (job->headerList) c.easy_setopt(e, CURLOPT_HTTPHEADER, job->headerList);
+        if (c.multi_add_handle(multi, e) != CURLM_OK) {
             Finish(std::move(job), CURLE_FAILED_INIT);
             return;
         }
@@ -186,11 +236,12 @@ private:
     }
 
     void Finish(std::unique_ptr<WebRequestJob> job, CURLcode result) {
+        const CurlApi& c = *curl;
         WebResponse& res = job->response;
         if (job->easy) {
-            curl_easy_getinfo(job->easy, CURLINFO_RESPONSE_CODE, &res.status);
+            c.easy_getinfo(job->easy, CURLINFO_RESPONSE_CODE, &res.status);
             char* type = nullptr;
-            curl_easy_getinfo(job->easy, CURLINFO_CONTENT_TYPE, &type);
+            c.easy_getinfo(job->easy, CURLINFO_CONTENT_TYPE, &type);
             if (type) res.contentType = type;
         }
         if (result != CURLE_OK) {
@@ -199,7 +250,7 @@ private:
             else if (result == CURLE_OPERATION_TIMEDOUT)
                 res.error = std::string("timed out: ") + job->errorText;
             else
-                res.error = job->errorText[0] ? job->errorText : curl_easy_strerror(result);
+                res.error = job->errorText[0] ? job->errorText : c.easy_strerror(result);
         } else if (res.status >= 400) {
             res.error = "HTTP " + std::to_string(res.status);
         } else if (job->request.imageOnly && !IsImage(res.body)) {
@@ -207,9 +258,14 @@ private:
         } else {
             res.ok = true;
         }
+        Complete(std::move(job));
+    }
+
+    // Hands the response (ok, or with its error set) to the main thread.
+    void Complete(std::unique_ptr<WebRequestJob> job) {
         inFlight.fetch_sub(1);
         MainThread::Post([handle = std::move(job->handle), shared = std::move(job->shared),
-                          done = std::move(job->done), response = std::move(res)]() mutable {
+                          done = std::move(job->done), response = std::move(job->response)]() mutable {
             if (shared->aborted.load()) return;
             handle->done = true;
             handle->response = std::move(response);
@@ -217,12 +273,14 @@ private:
         });
     }
 
-    CURLM* multi = nullptr;
-    std::thread thread;
-    std::atomic<bool> stopping{false};
     std::mutex lock;
-    std::vector<std::unique_ptr<WebRequestJob>> incoming;    // under lock
+    std::condition_variable arrived;                        // incoming or stopping, before the library is up
+    std::vector<std::unique_ptr<WebRequestJob>> incoming;   // under lock
+    const CurlApi* curl = nullptr;                          // set with multi under lock, by the worker
+    CURLM* multi = nullptr;
+    std::atomic<bool> stopping{false};
     std::map<CURL*, std::unique_ptr<WebRequestJob>> active;  // worker thread only
+    std::thread thread;                                      // last: it starts once the rest is built
 };
 
 }  // namespace detail

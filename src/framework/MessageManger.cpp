@@ -36,7 +36,7 @@ void MessageManger::File(int id, std::shared_ptr<Entry> entry) {
     // Entries of destroyed targets are swept when the list has doubled since the last sweep: constant time
     // per registration on average, where a sweep on every one made registering n handlers take n^2 steps.
     if (handlers.list.size() >= handlers.sweepAt) {
-        std::erase_if(handlers.list, [](const std::shared_ptr<Entry>& e) { return !e->action->IsAlive(); });
+        std::erase_if(handlers.list, [](const std::shared_ptr<Entry>& e) { return !e->action.IsAlive(); });
         handlers.sweepAt = std::max<std::size_t>(16, handlers.list.size() * 2);
     }
     handlers.list.push_back(std::move(entry));
@@ -48,7 +48,7 @@ void MessageManger::Unfile(int id, const void* instance, const std::string& meth
     if (it == messageEvents.end()) return;
     EntryList& list = it->second.list;
     for (auto e = list.begin(); e != list.end(); ++e) {
-        if ((*e)->action->methInstance == instance && (*e)->methodName == methodName) {
+        if ((*e)->action.methInstance == instance && (*e)->methodName == methodName) {
             (*e)->removed = true;  // a delivery walking a snapshot skips it
             list.erase(e);
             break;
@@ -62,13 +62,13 @@ std::size_t MessageManger::HandlerCount(int id) const {
     auto it = messageEvents.find(id);
     if (it == messageEvents.end()) return 0;
     std::size_t live = 0;
-    for (const auto& e : it->second.list) live += e->action->IsAlive() ? 1 : 0;
+    for (const auto& e : it->second.list) live += e->action.IsAlive() ? 1 : 0;
     return live;
 }
 
 void MessageManger::SafeInvoke(Entry& entry, int id, const std::any& payload) {
     try {
-        entry.action->Invoke(id, payload);
+        entry.action.Invoke(id, payload);
     } catch (const std::exception& e) {
         Util::LogException("MessageManger: handler '" + entry.methodName + "' of message " + std::to_string(id) +
                            " threw " + Util::ExceptionText(e));
@@ -90,7 +90,7 @@ void MessageManger::Deliver(const MsgItem& item) {
     for (auto e = snapshot.rbegin(); e != snapshot.rend(); ++e) {
         Entry& entry = **e;
         if (entry.removed) continue;
-        if (!entry.action->IsAlive()) {
+        if (!entry.action.IsAlive()) {
             anyDead = true;
             continue;
         }
@@ -100,7 +100,7 @@ void MessageManger::Deliver(const MsgItem& item) {
     std::lock_guard hold(eventsLock);
     auto it = messageEvents.find(item.id);
     if (it == messageEvents.end()) return;
-    std::erase_if(it->second.list, [](const std::shared_ptr<Entry>& e) { return !e->action->IsAlive(); });
+    std::erase_if(it->second.list, [](const std::shared_ptr<Entry>& e) { return !e->action.IsAlive(); });
     if (it->second.list.empty()) messageEvents.erase(it);
 }
 

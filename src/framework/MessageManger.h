@@ -56,11 +56,12 @@ public:
     void Update() override;  // delivers at most one message
 
 private:
+    // The action lives inside its entry: one allocation per registration, and a delivery reads one block.
     struct Entry {
-        Entry(const engine::HandlerMethod* method, std::shared_ptr<ClientServerLib::MethodInfoAction> action)
-            : methodName(method->Name()), action(std::move(action)) {}
+        template <class T>
+        Entry(const engine::HandlerMethod* method, T* instance) : methodName(method->Name()), action(method, instance) {}
         std::string methodName;
-        std::shared_ptr<ClientServerLib::MethodInfoAction> action;
+        ClientServerLib::MethodInfoAction action;
         bool removed = false;
     };
     using EntryList = std::vector<std::shared_ptr<Entry>>;
@@ -87,9 +88,7 @@ void MessageManger::AddEvent(T* instance) {
     if (!instance) return;
     ClientServerLib::ObjectHelper::OprationMethsAttribute<T, ClientServerLib::InnerMsgHanderAttribute>(
         [&](const engine::HandlerMethod& method, const ClientServerLib::InnerMsgHanderAttribute& mark) {
-            for (int id : mark.Codes)
-                File(id, std::make_shared<Entry>(
-                             &method, std::make_shared<ClientServerLib::MethodInfoAction>(&method, instance)));
+            for (int id : mark.Codes) File(id, std::make_shared<Entry>(&method, instance));
         });
 }
 
@@ -102,9 +101,7 @@ void MessageManger::AddEvent() {
                                  "' is an instance method; register it with its object");
                 return;
             }
-            for (int id : mark.Codes)
-                File(id, std::make_shared<Entry>(&method, std::make_shared<ClientServerLib::MethodInfoAction>(
-                                                              &method, static_cast<T*>(nullptr))));
+            for (int id : mark.Codes) File(id, std::make_shared<Entry>(&method, static_cast<T*>(nullptr)));
         });
 }
 

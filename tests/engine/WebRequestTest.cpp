@@ -5,12 +5,15 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <thread>
 
 #include "engine/core/MainThread.h"
 #include "engine/core/Object.h"
+#include "engine/net/CurlLibrary.h"
 
 namespace {
 
@@ -232,6 +235,27 @@ TEST_F(ThreadedWebRequest, NoCompletionRunsForADestroyedOwnerOrAnAbortedRequest)
     EXPECT_FALSE(owned.called);
     EXPECT_FALSE(aborted.called);
     EXPECT_FALSE(handle->IsDone());
+}
+
+// libcurl is loaded on the first request, once per process: the case of a library that cannot be loaded runs
+// in a fresh process of its own. Every request fails with the reason, none crashes or hangs.
+void SendWithoutTheLibraryAndExit() {
+    engine::MainThread::SetMainThreadToCurrent();
+    engine::detail::SetCurlLibraryName("libcurl-not-installed.so.4");
+    Result first;
+    Result second;
+    engine::WebRequest::Get("http://127.0.0.1:1/first").Send(Into(first));
+    engine::WebRequest::PostText("http://127.0.0.1:1/second", "x", "text/plain").Send(Into(second));
+    bool done = PumpUntil([&] { return first.called && second.called; });
+    std::cerr << "first: " << first.response.error << "\nsecond: " << second.response.error << "\n";
+    bool failed = !first.response.ok && !second.response.ok && first.response.error == second.response.error;
+    std::exit(done && failed && engine::WebRequest::InFlight() == 0 ? 0 : 1);
+}
+
+TEST(ThreadedWebRequestWithoutLibrary, EachRequestFailsWithTheReason) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(SendWithoutTheLibraryAndExit(), testing::ExitedWithCode(0),
+                "first: libcurl-not-installed.so.4 could not be loaded: ");
 }
 
 #if defined(__SANITIZE_THREAD__)
