@@ -20,6 +20,7 @@ constexpr const char* Bet = "Canvas/UIRoot/BingoYaZhuUI/";
 constexpr const char* RulesOk = "Canvas/UIRoot/BingoRuler/content/StartGame";
 constexpr const char* PoolTipOk = "Canvas/UIRoot/VdioBingoGame/Reading/BounsPoolTip/Content/StartNow";
 constexpr const char* LevelUpOk = "Canvas/UIRoot/PlayerUpLevel/Content/OkButton";
+constexpr const char* QuestClose = "Canvas/UIRoot/QuestFinishUI/Content/CloseButton";
 
 class ThemedRoomsRoadTest : public lobbytest::LobbyFixture {
 protected:
@@ -86,6 +87,7 @@ TEST_F(ThemedRoomsRoadTest, EveryRoomOfTheTablePlaysARoundFromTheLobbyToTheSumma
             Advance(0.25);
             if (engine::GameObject::Find(PoolTipOk)) Tap(PoolTipOk);  // a bonus diamond pauses the round
             if (engine::GameObject::Find(LevelUpOk)) Tap(LevelUpOk);
+            if (engine::GameObject::Find(QuestClose)) Tap(QuestClose);  // the summary waits on finished quests
         }
         ASSERT_TRUE(PaidOut()) << "the round reached its summary";
         EXPECT_EQ(PlayerDataMannager::gameState(), GameState::GameOver);
