@@ -2,13 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <dlfcn.h>
 
 #include <cmath>
 #include <string>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Console.h"
+#include "engine/core/SharedLibrary.h"
 
 namespace engine {
 
@@ -51,8 +51,8 @@ MixerApi& Api() {
     return api;
 }
 
-template <class Fn> bool Bind(void* library, const char* name, Fn& into) {
-    into = reinterpret_cast<Fn>(dlsym(library, name));
+template <class Fn> bool Bind(const SharedLibrary& library, const char* name, Fn& into) {
+    into = library.Symbol<Fn>(name);
     return into != nullptr;
 }
 
@@ -64,9 +64,9 @@ bool LoadMixer(std::string& error) {
         return api.loaded;
     }
     api.tried = true;
-    void* library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-    if (!library) {
-        error = dlerror();
+    const SharedLibrary library = SharedLibrary::Open("libSDL2_mixer-2.0.so.0", RTLD_NOW);
+    if (!library.handle) {
+        error = library.error;
         return false;
     }
     api.loaded = Bind(library, "Mix_OpenAudio", api.OpenAudio) && Bind(library, "Mix_CloseAudio", api.CloseAudio) &&

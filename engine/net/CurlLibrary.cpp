@@ -1,9 +1,10 @@
 #include "engine/net/CurlLibrary.h"
 
-#include <dlfcn.h>
 #include <openssl/crypto.h>
 
 #include <utility>
+
+#include "engine/core/SharedLibrary.h"
 
 namespace engine::detail {
 
@@ -23,23 +24,20 @@ struct Loaded {
 Loaded Load() {
     Loaded loaded;
     const std::string& soname = LibraryName();
-    // Never closed: the worker uses it until the process ends. Lazy binding: a request touches a fraction of
-    // what the library and its dependencies import.
-    void* handle = dlopen(soname.c_str(), RTLD_LAZY | RTLD_LOCAL);
-    if (!handle) {
-        const char* why = dlerror();
-        loaded.error = soname + " could not be loaded: " + (why ? why : "unknown error");
+    // Lazy binding: a request touches a fraction of what the library and its dependencies import.
+    const SharedLibrary library = SharedLibrary::Open(soname, RTLD_LAZY);
+    if (!library.handle) {
+        loaded.error = library.error;
         return loaded;
     }
     // OpenSSL, under libcurl, registers its clean-up with atexit when first initialised. Registered from this
     // thread it would come after the worker's own stop, so at exit it would run first, while the worker may
     // still be initialising or using it (a crash seen at exit): the process's end frees that memory anyway.
     using InitCrypto = decltype(&OPENSSL_init_crypto);
-    if (auto init = reinterpret_cast<InitCrypto>(dlsym(handle, "OPENSSL_init_crypto")))
-        init(OPENSSL_INIT_NO_ATEXIT, nullptr);
+    if (auto init = library.Symbol<InitCrypto>("OPENSSL_init_crypto")) init(OPENSSL_INIT_NO_ATEXIT, nullptr);
     std::string missing;
-#define BINGO_CURL_BIND(name)                                                                    \
-    loaded.api.name = reinterpret_cast<decltype(loaded.api.name)>(dlsym(handle, "curl_" #name)); \
+#define BINGO_CURL_BIND(name)                                                   \
+    loaded.api.name = library.Symbol<decltype(loaded.api.name)>("curl_" #name); \
     if (!loaded.api.name && missing.empty()) missing = "curl_" #name;
     BINGO_CURL_FUNCTIONS(BINGO_CURL_BIND)
 #undef BINGO_CURL_BIND

@@ -7,57 +7,40 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
-#include <dlfcn.h>
 
 #include <string>
 
+#include "engine/core/SharedLibrary.h"
+
 namespace {
 
-struct Library {
-    void* handle = nullptr;
-    std::string error;
-};
+using engine::SharedLibrary;
 
-Library Open(const char* soname) {
-    Library library;
-    // Never closed: surfaces, fonts and the window live until the process ends.
-    library.handle = dlopen(soname, RTLD_NOW | RTLD_LOCAL);
-    if (!library.handle) {
-        const char* why = dlerror();
-        library.error = std::string(soname) + " could not be loaded: " + (why ? why : "unknown error");
-    }
+// Surfaces, fonts and the window live until the process ends.
+const SharedLibrary& Sdl() {
+    static const SharedLibrary library = SharedLibrary::Open("libSDL2-2.0.so.0", RTLD_NOW);
     return library;
 }
-
-const Library& Sdl() {
-    static const Library library = Open("libSDL2-2.0.so.0");
+const SharedLibrary& Image() {
+    static const SharedLibrary library = SharedLibrary::Open("libSDL2_image-2.0.so.0", RTLD_NOW);
     return library;
 }
-const Library& Image() {
-    static const Library library = Open("libSDL2_image-2.0.so.0");
+const SharedLibrary& Ttf() {
+    static const SharedLibrary library = SharedLibrary::Open("libSDL2_ttf-2.0.so.0", RTLD_NOW);
     return library;
-}
-const Library& Ttf() {
-    static const Library library = Open("libSDL2_ttf-2.0.so.0");
-    return library;
-}
-
-template <class Fn>
-Fn Bind(const Library& library, const char* name) {
-    return library.handle ? reinterpret_cast<Fn>(dlsym(library.handle, name)) : nullptr;
 }
 
 }  // namespace
 
-#define BINGO_FORWARD(LIBRARY, RESULT, NAME, PARAMS, ARGS, FAILED)              \
-    extern "C" RESULT SDLCALL NAME PARAMS {                                     \
-        static const auto fn = Bind<RESULT(SDLCALL*) PARAMS>(LIBRARY(), #NAME); \
-        if (!fn) return FAILED;                                                 \
-        return fn ARGS;                                                         \
+#define BINGO_FORWARD(LIBRARY, RESULT, NAME, PARAMS, ARGS, FAILED)               \
+    extern "C" RESULT SDLCALL NAME PARAMS {                                      \
+        static const auto fn = LIBRARY().Symbol<RESULT(SDLCALL*) PARAMS>(#NAME); \
+        if (!fn) return FAILED;                                                  \
+        return fn ARGS;                                                          \
     }
 
 extern "C" const char* SDLCALL SDL_GetError(void) {
-    static const auto fn = Bind<const char*(SDLCALL*)(void)>(Sdl(), "SDL_GetError");
+    static const auto fn = Sdl().Symbol<const char*(SDLCALL*)(void)>("SDL_GetError");
     if (fn) return fn();
     return Sdl().error.empty() ? "SDL_GetError is missing from libSDL2" : Sdl().error.c_str();
 }
