@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/SceneAccess.h"
 #include "engine/render/RenderTarget.h"
@@ -333,13 +334,13 @@ std::uint64_t UiSystem::layoutPassCount() { return TheLayoutState().passes; }
 void UiSystem::UpdateLayout() {
     // A screen resize or a new scale reaches the root rectangles here, through their setters.
     for (Canvas* canvas : detail::CanvasRegistry::All()) canvas->FitScreen();
-    if (LayoutIsCurrent()) return;
     LayoutState& state = TheLayoutState();
-    detail::LayoutChanges changes = std::move(detail::PendingLayoutChanges());
-    detail::PendingLayoutChanges() = {};
+    // As LayoutIsCurrent, with the watched settings (a hash of each) read once and only when nothing else moved.
     const bool structural = state.again || state.sceneVersion != detail::SceneAccess::ChangeVersion() ||
-                            changes.everything || detail::LayoutWatch::AnyChanged();
-    if (!structural) {
+                            detail::LayoutWatch::AnyChanged();
+    if (!structural && state.layoutVersion == detail::LayoutVersion()) return;
+    const detail::LayoutChanges changes = std::exchange(detail::PendingLayoutChanges(), {});
+    if (!structural && !changes.everything) {
         // Only rectangles changed: their subtrees alone, when nothing above them reads their size. What the
         // subtrees' own layout moves is pending again for the next call.
         state.layoutVersion = detail::LayoutVersion();
@@ -348,7 +349,6 @@ void UiSystem::UpdateLayout() {
             return;
         }
     }
-    detail::PendingLayoutChanges() = {};
     const std::uint64_t before = detail::LayoutVersion();
     RecordingPass recording;
     ++state.passes;
