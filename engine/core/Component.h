@@ -48,6 +48,9 @@ public:
     std::string_view TypeName() const;
     // "Path/To/Object (Type)", for messages.
     std::string Describe() const;
+    // A small number per exact C++ type (detail::ComponentTypeId), given when the component is attached: the
+    // component lookups compare it instead of casting.
+    std::uint32_t exactTypeId() const { return exactType; }
 
     // Lifecycle callbacks. Update, LateUpdate and FixedUpdate stay public so AddComponent<T> can see whether T
     // overrides them; never call Component's own versions from an override.
@@ -66,6 +69,7 @@ private:
     void Kill() { MarkDestroyed(); }
 
     GameObject* owner = nullptr;
+    std::uint32_t exactType = 0;
     std::uint8_t callbacks = 0;      // detail::CallbackBit of the overridden per-frame methods
     bool enabledFlag = true;
     bool awoken = false;

@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Console.h"
@@ -10,6 +11,13 @@
 namespace engine {
 
 using detail::SceneAccess;
+
+namespace detail {
+std::uint32_t NewComponentTypeId() {
+    static std::atomic<std::uint32_t> last{0};
+    return ++last;
+}
+}  // namespace detail
 
 namespace {
 
@@ -163,9 +171,11 @@ Component* GameObject::GetComponentAt(int index) const {
     return index >= 0 && index < componentCount() ? components[static_cast<std::size_t>(index)].get() : nullptr;
 }
 
-Component& GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t callbackMask) {
+Component& GameObject::Attach(std::unique_ptr<Component> component, std::uint32_t exactType,
+                              std::uint8_t callbackMask) {
     Component& c = *component;
     c.owner = this;
+    c.exactType = exactType;
     c.callbacks = callbackMask;
     components.push_back(std::move(component));
     ++componentChanges;

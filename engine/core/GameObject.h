@@ -4,6 +4,7 @@
 // Destroy(x) removes at the end of the frame, DestroyImmediate(x) at once (engine/README.md, "Destroying").
 
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -48,6 +49,51 @@ template <class T> constexpr std::uint8_t CallbackMaskOf() {
         mask |= FixedUpdateBit;
     }
     return mask;
+}
+
+std::uint32_t NewComponentTypeId();
+// A small number per exact component type, from 1, given at its first use (AddComponent<T> or a lookup).
+template <class T> std::uint32_t ComponentTypeId() {
+    static const std::uint32_t id = NewComponentTypeId();
+    return id;
+}
+
+// What dynamic_cast<T*> gives for the components of each exact type, learnt from the first one looked at: the
+// step from the Component to the T, or none. The step is the same for every object of one most-derived type, and
+// a component has exactly one Component base (AddComponent converts to it). Main thread only, as the scene is.
+template <class T> struct CastTable {
+    static constexpr std::ptrdiff_t Unknown = PTRDIFF_MIN, None = PTRDIFF_MIN + 1;
+    static inline std::vector<std::ptrdiff_t> steps;
+};
+
+template <class T> [[gnu::noinline]] T* LearnCast(Component* c) {
+    auto& steps = CastTable<T>::steps;
+    std::size_t id = c->exactTypeId();
+    if (steps.size() <= id) steps.resize(id + 1, CastTable<T>::Unknown);
+    T* t = dynamic_cast<T*>(c);
+    steps[id] = t ? reinterpret_cast<const volatile char*>(t) - reinterpret_cast<const volatile char*>(c)
+                  : CastTable<T>::None;
+    return t;
+}
+
+// dynamic_cast<T*>(c) for an attached component, without the cast: an id comparison for a final T, a table
+// look-up for others (interfaces too).
+template <class T> T* ComponentCast(Component* c) {
+    using U = std::remove_cv_t<T>;
+    if constexpr (std::is_same_v<U, Component>) {
+        return c;
+    } else if constexpr (std::is_final_v<U> && requires { static_cast<U*>(c); }) {
+        return c->exactTypeId() == ComponentTypeId<U>() ? static_cast<U*>(c) : nullptr;
+    } else {
+        const auto& steps = CastTable<U>::steps;
+        std::size_t id = c->exactTypeId();
+        if (id < steps.size()) {
+            std::ptrdiff_t step = steps[id];
+            if (step == CastTable<U>::None) return nullptr;
+            if (step != CastTable<U>::Unknown) return reinterpret_cast<U*>(reinterpret_cast<char*>(c) + step);
+        }
+        return LearnCast<U>(c);
+    }
 }
 }  // namespace detail
 
@@ -94,9 +140,15 @@ public:
     Component* AddComponent(std::string_view typeName);
     template <class T> T* GetComponent() const;
     template <class T> std::vector<T*> GetComponents() const;
+    // The same into `out` (cleared first), which keeps its capacity between calls.
+    template <class T> void GetComponents(std::vector<T*>& out) const;
+    // Calls fn(T&) for each live component of type T, in order, allocating nothing; fn must not add or remove
+    // components of this object.
+    template <class T, class Fn> void ForEachComponent(Fn&& fn) const;
     // Self first, then children depth-first; inactive objects only when includeInactive.
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
     template <class T> T* GetComponentInParent() const;  // self first, then up the chain
     int componentCount() const { return static_cast<int>(components.size()); }
     Component* GetComponentAt(int index) const;
@@ -112,8 +164,9 @@ private:
     friend class Transform;
     explicit GameObject(std::string name);
 
-    Component& Attach(std::unique_ptr<Component> component, std::uint8_t callbackMask);
-    template <class T, class Out> void CollectInChildren(bool includeInactive, Out& out, bool firstOnly) const;
+    Component& Attach(std::unique_ptr<Component> component, std::uint32_t exactType, std::uint8_t callbackMask);
+    template <class T> void CollectInChildren(bool includeInactive, std::vector<T*>& out) const;
+    template <class T> T* FindInChildren(bool includeInactive) const;
     void Kill() { MarkDestroyed(); }
 
     Transform transformData{*this};
@@ -145,47 +198,61 @@ inline void DestroyImmediate(Object& target) { DestroyImmediate(&target); }
 
 template <class T> T& GameObject::AddComponent() {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent<T> needs T derived from engine::Component");
-    return static_cast<T&>(Attach(std::make_unique<T>(), detail::CallbackMaskOf<T>()));
+    return static_cast<T&>(
+        Attach(std::make_unique<T>(), detail::ComponentTypeId<T>(), detail::CallbackMaskOf<T>()));
 }
 
 template <class T> T* GameObject::GetComponent() const {
     for (const auto& c : components)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) return t;
+        if (auto* t = detail::ComponentCast<T>(c.get()); t && c->IsAlive()) return t;
     return nullptr;
 }
 
 template <class T> std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
-    for (const auto& c : components)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) out.push_back(t);
+    GetComponents<T>(out);
     return out;
 }
 
-template <class T, class Out>
-void GameObject::CollectInChildren(bool includeInactive, Out& out, bool firstOnly) const {
+template <class T> void GameObject::GetComponents(std::vector<T*>& out) const {
+    out.clear();
+    for (const auto& c : components)
+        if (auto* t = detail::ComponentCast<T>(c.get()); t && c->IsAlive()) out.push_back(t);
+}
+
+template <class T, class Fn> void GameObject::ForEachComponent(Fn&& fn) const {
+    for (const auto& c : components)
+        if (auto* t = detail::ComponentCast<T>(c.get()); t && c->IsAlive()) fn(*t);
+}
+
+template <class T> void GameObject::CollectInChildren(bool includeInactive, std::vector<T*>& out) const {
     if (!includeInactive && !activeInHierarchyFlag) return;
-    for (const auto& c : components) {
-        if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) {
-            out.push_back(t);
-            if (firstOnly) return;
-        }
-    }
-    for (const auto& child : children) {
-        child->CollectInChildren<T>(includeInactive, out, firstOnly);
-        if (firstOnly && !out.empty()) return;
-    }
+    for (const auto& c : components)
+        if (auto* t = detail::ComponentCast<T>(c.get()); t && c->IsAlive()) out.push_back(t);
+    for (const auto& child : children) child->CollectInChildren<T>(includeInactive, out);
+}
+
+template <class T> T* GameObject::FindInChildren(bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchyFlag) return nullptr;
+    if (T* t = GetComponent<T>()) return t;
+    for (const auto& child : children)
+        if (T* t = child->FindInChildren<T>(includeInactive)) return t;
+    return nullptr;
 }
 
 template <class T> T* GameObject::GetComponentInChildren(bool includeInactive) const {
-    std::vector<T*> found;
-    CollectInChildren<T>(includeInactive, found, true);
-    return found.empty() ? nullptr : found.front();
+    return FindInChildren<T>(includeInactive);
 }
 
 template <class T> std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> found;
-    CollectInChildren<T>(includeInactive, found, false);
+    CollectInChildren<T>(includeInactive, found);
     return found;
+}
+
+template <class T> void GameObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+    out.clear();
+    CollectInChildren<T>(includeInactive, out);
 }
 
 template <class T> T* GameObject::GetComponentInParent() const {

@@ -64,6 +64,56 @@ TEST_F(GameObjectTest, GetComponentInChildrenHonoursIncludeInactive) {
     EXPECT_EQ(root.GetComponentInParent<Marker>(), nullptr);
 }
 
+// Look-ups compare type ids and remember each exact type's casts: they give what dynamic_cast gives for final
+// types, bases, interfaces at a non-zero step from the Component, and types absent, on every object of a type.
+struct Tagged {
+    virtual ~Tagged() = default;
+    int tag = 0;
+};
+class Plain : public engine::Component {};
+class PlainTagged : public Plain, public Tagged {};   // Tagged after the Component
+class TaggedFirst : public Tagged, public engine::Component {};  // the Component after Tagged
+class Sealed final : public engine::Component {};
+
+TEST_F(GameObjectTest, LookUpsGiveWhatACastGivesForEveryKindOfType) {
+    for (int round = 0; round < 2; ++round) {  // the second round runs on what the first learnt
+        auto& root = engine::GameObject::Create("Root");
+        auto& o = engine::GameObject::Create("O", &root);
+        auto& plain = o.AddComponent<Plain>();
+        auto& first = o.AddComponent<PlainTagged>();
+        auto& taggedFirst = o.AddComponent<TaggedFirst>();
+        auto& sealed = o.AddComponent<Sealed>();
+        auto& second = o.AddComponent<PlainTagged>();
+        auto asTagged = [](engine::Component& c) { return dynamic_cast<Tagged*>(&c); };
+        ASSERT_NE(static_cast<void*>(asTagged(first)), static_cast<void*>(&first));
+
+        EXPECT_EQ(o.GetComponent<engine::Component>(), &plain);
+        EXPECT_EQ(o.GetComponent<Sealed>(), &sealed);
+        EXPECT_EQ(root.GetComponent<Sealed>(), nullptr);
+        EXPECT_EQ(o.GetComponent<Tagged>(), asTagged(first));
+        EXPECT_EQ(o.GetComponents<Tagged>(),
+                  (std::vector<Tagged*>{asTagged(first), asTagged(taggedFirst), asTagged(second)}));
+        EXPECT_EQ(o.GetComponents<Plain>(), (std::vector<Plain*>{&plain, &first, &second}));
+        EXPECT_EQ(root.GetComponentInChildren<TaggedFirst>(), &taggedFirst);
+        EXPECT_EQ(o.GetComponentInParent<const Sealed>(), &sealed);
+
+        std::vector<Plain*> into{nullptr, nullptr, nullptr, nullptr};
+        o.GetComponents(into);
+        EXPECT_EQ(into, (std::vector<Plain*>{&plain, &first, &second}));
+        root.GetComponentsInChildren(into);
+        EXPECT_EQ(into, (std::vector<Plain*>{&plain, &first, &second}));
+        std::vector<Tagged*> visited;
+        o.ForEachComponent<Tagged>([&](Tagged& t) { visited.push_back(&t); });
+        EXPECT_EQ(visited, o.GetComponents<Tagged>());
+
+        engine::DestroyImmediate(&first);
+        EXPECT_EQ(o.GetComponent<Tagged>(), asTagged(taggedFirst));
+        engine::DestroyImmediate(&sealed);
+        EXPECT_EQ(o.GetComponent<Sealed>(), nullptr);
+        engine::DestroyImmediate(&root);
+    }
+}
+
 TEST_F(GameObjectTest, ActiveInHierarchyFollowsTheParents) {
     auto& a = engine::GameObject::Create("A");
     auto& b = engine::GameObject::Create("B", &a);
