@@ -7,7 +7,9 @@
 
 namespace engine {
 
-bool Selectable::IsInteractable() const { return interactable && CanvasGroup::AllowsInteraction(gameObject()); }
+bool Selectable::IsInteractable() const {
+    return interactable && CanvasGroup::AllowsInteraction(gameObject(), groups);
+}
 
 Selectable::SelectionState Selectable::CurrentState() const {
     if (!IsInteractable()) return SelectionState::Disabled;

@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/input/EventHandlers.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace engine {
 
@@ -65,6 +66,9 @@ protected:
     bool isPointerDown = false;
     bool isPointerInside = false;
     bool hasSelection = false;
+
+private:
+    mutable CanvasGroupChain groups;  // the groups above, asked every frame by the transition
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
@@ -68,6 +70,58 @@ TEST_F(UiTest, ANonInteractableButtonOrGroupSwallowsTheTapWithoutAClick) {
     group.interactable = true;
     ASSERT_TRUE(Tap("Canvas/Play"));
     EXPECT_EQ(clicks, 1);
+}
+
+// Runs a test's change in its Update, before the LateUpdates that apply the colour transitions.
+class FrameChange : public Component {
+public:
+    std::function<void()> change;
+    void Update() override {
+        if (change) change();
+        change = nullptr;
+    }
+};
+
+TEST_F(UiTest, AButtonsTintFollowsTheCanvasGroupsAboveItInTheFrameTheyChange) {
+    Canvas& canvas = CreateCanvas();
+    GameObject& outer = CreateRect("Outer", canvas.gameObject(), {0, 0}, {600, 400});
+    GameObject& inner = CreateRect("Inner", outer, {0, 0}, {500, 300});
+    GameObject& elsewhere = CreateRect("Elsewhere", canvas.gameObject(), {0, 0}, {100, 100});
+    Button& button = MakeButton("Play", inner, {0, 0});
+    auto& outerGroup = outer.AddComponent<CanvasGroup>();
+    auto& innerGroup = inner.AddComponent<CanvasGroup>();
+    auto& changer = GameObject::Create("Changer").AddComponent<FrameChange>();
+    Graphic& graphic = *button.targetGraphic.Get();
+    const Color normal = button.colors.normalColor, disabled = button.colors.disabledColor;
+    Step(2);
+    ASSERT_EQ(graphic.stateTint, normal);
+
+    CanvasGroup* own = nullptr;
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        Color tint;
+    };
+    const std::vector<Case> cases = {
+        {"the outer group forbids", [&] { outerGroup.interactable = false; }, disabled},
+        {"the inner group ignores its parents", [&] { innerGroup.ignoreParentGroups = true; }, normal},
+        {"the inner group is switched off", [&] { innerGroup.SetEnabled(false); }, disabled},
+        {"the outer group is switched off", [&] { outerGroup.SetEnabled(false); }, normal},
+        {"the outer group is back", [&] { outerGroup.SetEnabled(true); }, disabled},
+        {"the button moves out from under it", [&] { button.gameObject().SetParent(&elsewhere); }, normal},
+        {"a forbidding group on the button itself",
+         [&] { (own = &button.gameObject().AddComponent<CanvasGroup>())->interactable = false; }, disabled},
+        {"that group destroyed at the end of the frame", [&] { Destroy(own); }, disabled},
+        {"the button moves back under the forbidding group", [&] { button.gameObject().SetParent(&inner); },
+         disabled},
+        {"the outer group allows again (the destroyed one is gone)", [&] { outerGroup.interactable = true; },
+         normal},
+    };
+    for (const Case& c : cases) {
+        changer.change = c.apply;
+        Step(1);
+        EXPECT_EQ(graphic.stateTint, c.tint) << c.change;
+    }
 }
 
 TEST_F(UiTest, AClickNeedsDownAndUpOnTheSameButton) {
