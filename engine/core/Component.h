@@ -79,6 +79,7 @@ private:
     bool destroying = false;  // its OnDisable/OnDestroy are running or done
     bool destroyQueued = false;
     int routineCount = 0;  // routines hosted, so disabling skips the routine list when 0
+    std::uint32_t unlistStamp = 0;  // the call lists' refresh that takes it out (SceneAccess.cpp)
 };
 
 }  // namespace engine

@@ -73,7 +73,10 @@ void GameObject::SetActive(bool active) {
     activeSelfFlag = active;
     SceneAccess::RecomputeActive(*this);
     SceneAccess::StructureChanged();
-    if (!building) SceneAccess::ReconcileSubtree(*this);
+    if (!building) {
+        SceneAccess::ListsChanged(*this);  // a tree being built is listed when it is done
+        SceneAccess::ReconcileSubtree(*this);
+    }
 }
 
 GameObject* GameObject::GetChild(int index) const {
@@ -143,6 +146,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     bool wasActive = activeInHierarchyFlag;
     SceneAccess::RecomputeActive(*this);
     SceneAccess::StructureChanged();
+    SceneAccess::ListsChanged(*this);
     if (wasActive != activeInHierarchyFlag && !building) SceneAccess::ReconcileSubtree(*this);
 }
 
@@ -162,6 +166,7 @@ void GameObject::SetSiblingIndex(int index) {
     siblings.erase(siblings.begin() + from);
     siblings.insert(siblings.begin() + to, std::move(owned));
     SceneAccess::StructureChanged();
+    SceneAccess::ListsChanged(*this);
 }
 
 void GameObject::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(SceneAccess::Siblings(*this).size()) - 1); }
@@ -180,6 +185,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> component, std::uint32_
     components.push_back(std::move(component));
     ++componentChanges;
     SceneAccess::StructureChanged();
+    if (callbackMask && !building) SceneAccess::ListsChanged(*this);
     if (!building && !destroying) SceneAccess::Reconcile(c);
     return c;
 }

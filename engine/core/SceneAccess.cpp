@@ -16,11 +16,18 @@ struct QueuedDestroy {
     double dueTime;  // Time::time at which it leaves; 0 for this frame
 };
 
-// Per-frame call lists, rebuilt from the hierarchy when its structure changed; a flag check per entry decides
-// whether the call happens, so enabling, disabling and Starts need no rebuild.
+// Per-frame call lists in hierarchy order: the components (with that method) of the objects active in the
+// hierarchy, outside trees being built. A flag check per entry decides whether the call happens, so enabling,
+// disabling and Starts need no change. Structure changes are applied at the next refresh, never during a walk:
+// the subtrees queued by ListsChanged leave and come back at their place, and destroyed components leave
+// before their memory is freed.
 struct CallLists {
-    std::uint64_t builtVersion = 0;
     std::vector<Component*> update, lateUpdate, fixedUpdate;
+    std::vector<Ref<GameObject>> dirty;  // subtrees to redo
+    std::uint32_t stamp = 0;             // the refresh that removes the components stamped with it
+    bool rebuild = true;                 // build from the whole scene at the next refresh
+    bool deadEntries = false;            // a component with a per-frame method was destroyed since
+    int compactions = 0;                 // those done outside a refresh since the last refresh
 };
 
 struct World {
@@ -33,6 +40,7 @@ struct World {
     std::uint64_t structureVersion = 1;
     std::uint64_t enabledChanges = 0;
     CallLists lists;
+    CallLists scratch;  // one subtree's entries while it is placed
     int callbackDepth = 0;
 };
 
@@ -40,6 +48,9 @@ World& TheWorld() {
     static World world;
     return world;
 }
+
+using ListsOf = std::vector<Component*> CallLists::*;
+constexpr ListsOf AllLists[] = {&CallLists::update, &CallLists::lateUpdate, &CallLists::fixedUpdate};
 
 void BuildLists(GameObject& object, CallLists& lists) {
     if (!object.activeInHierarchy()) return;
@@ -53,16 +64,57 @@ void BuildLists(GameObject& object, CallLists& lists) {
     for (int i = 0, n = object.childCount(); i < n; ++i) BuildLists(*object.GetChild(i), lists);
 }
 
-void RefreshLists() {
-    World& w = TheWorld();
-    if (w.lists.builtVersion == w.structureVersion) return;
-    w.lists.update.clear();
-    w.lists.lateUpdate.clear();
-    w.lists.fixedUpdate.clear();
-    for (auto& root : w.roots)
-        if (!SceneAccess::IsBuilding(*root)) BuildLists(*root, w.lists);
-    w.lists.builtVersion = w.structureVersion;
+void BuildAll(CallLists& lists) {
+    for (auto& root : SceneAccess::Roots())
+        if (!SceneAccess::IsBuilding(*root)) BuildLists(*root, lists);
 }
+
+int Depth(const GameObject* o) {
+    int depth = 0;
+    for (; o->parent(); o = o->parent()) ++depth;
+    return depth;
+}
+
+// Whether a comes before b in hierarchy order; a is not in b's subtree.
+bool Precedes(const GameObject* a, const GameObject* b) {
+    int da = Depth(a), db = Depth(b);
+    for (; da > db; --da) a = a->parent();
+    for (; db > da; --db) b = b->parent();
+    if (a == b) return true;  // a was above b: an object's components come before its children's
+    while (a->parent() != b->parent()) {
+        a = a->parent();
+        b = b->parent();
+    }
+    const GameObject* parent = a->parent();
+    int n = parent ? parent->childCount() : static_cast<int>(SceneAccess::Roots().size());
+    for (int i = 0; i < n; ++i) {
+        const GameObject* sibling =
+            parent ? parent->GetChild(i) : SceneAccess::Roots()[static_cast<std::size_t>(i)].get();
+        if (sibling == a) return true;
+        if (sibling == b) return false;
+    }
+    return false;
+}
+
+void Stamp(GameObject& object, std::uint32_t stamp) {
+    for (int i = 0, n = object.componentCount(); i < n; ++i)
+        SceneAccess::SetUnlistStamp(*object.GetComponentAt(i), stamp);
+    for (int i = 0, n = object.childCount(); i < n; ++i) Stamp(*object.GetChild(i), stamp);
+}
+
+// Drops the destroyed components and those stamped with `stamp` (0: none), keeping the order.
+void Compact(CallLists& lists, std::uint32_t stamp) {
+    for (ListsOf which : AllLists) {
+        auto& list = lists.*which;
+        std::erase_if(list, [&](Component* c) {
+            return SceneAccess::IsDestroying(*c) || (stamp != 0 && SceneAccess::UnlistStamp(*c) == stamp);
+        });
+    }
+    lists.deadEntries = false;
+}
+
+// The rebuild from the whole scene is cheaper than placing this many subtrees one by one.
+constexpr std::size_t MaxSubtreesPlaced = 32;
 
 }  // namespace
 
@@ -72,6 +124,79 @@ CallbackScope::~CallbackScope() { --TheWorld().callbackDepth; }
 bool SceneAccess::InCallback() { return TheWorld().callbackDepth > 0; }
 
 void SceneAccess::StructureChanged() { ++TheWorld().structureVersion; }
+
+void SceneAccess::ListsChanged(GameObject& object) {
+    CallLists& lists = TheWorld().lists;
+    if (lists.rebuild || object.listsDirty) return;
+    if (lists.dirty.size() >= MaxSubtreesPlaced) {
+        for (auto& ref : lists.dirty)
+            if (GameObject* o = ref.Get()) o->listsDirty = false;
+        lists.dirty.clear();
+        lists.rebuild = true;
+        return;
+    }
+    object.listsDirty = true;
+    lists.dirty.emplace_back(&object);
+}
+
+void SceneAccess::RefreshLists() {
+    World& w = TheWorld();
+    CallLists& lists = w.lists;
+    lists.compactions = 0;
+    if (lists.rebuild) {
+        for (auto& ref : lists.dirty)
+            if (GameObject* o = ref.Get()) o->listsDirty = false;
+        lists.dirty.clear();
+        for (ListsOf which : AllLists) (lists.*which).clear();
+        BuildAll(lists);
+        lists.rebuild = lists.deadEntries = false;
+        return;
+    }
+    if (lists.dirty.empty()) {
+        if (lists.deadEntries) Compact(lists, 0);
+        return;
+    }
+    // The topmost queued subtrees: one below another queued object is redone with it.
+    std::vector<GameObject*> tops;
+    for (auto& ref : lists.dirty) {
+        GameObject* o = ref.Get();
+        if (!o) continue;
+        bool covered = false;
+        for (GameObject* p = o->parentObject; p && !covered; p = p->parentObject) covered = p->listsDirty;
+        if (!covered) tops.push_back(o);
+    }
+    for (auto& ref : lists.dirty)
+        if (GameObject* o = ref.Get()) o->listsDirty = false;
+    lists.dirty.clear();
+    std::uint32_t stamp = ++lists.stamp;
+    if (stamp == 0) stamp = ++lists.stamp;  // 0 stamps nothing
+    for (GameObject* o : tops) Stamp(*o, stamp);
+    Compact(lists, stamp);
+    // What is left keeps its order; each subtree goes back in at the first entry that comes after it.
+    for (GameObject* o : tops) {
+        if (!o->activeInHierarchyFlag || o->root().building) continue;
+        for (ListsOf which : AllLists) (w.scratch.*which).clear();
+        BuildLists(*o, w.scratch);
+        for (ListsOf which : AllLists) {
+            auto& found = w.scratch.*which;
+            if (found.empty()) continue;
+            auto& list = lists.*which;
+            auto at = std::partition_point(list.begin(), list.end(),
+                                           [&](Component* c) { return Precedes(&c->gameObject(), o); });
+            list.insert(at, found.begin(), found.end());
+        }
+    }
+}
+
+bool SceneAccess::CallListsMatchScene() {
+    RefreshLists();
+    CallLists whole;
+    BuildAll(whole);
+    const CallLists& lists = TheWorld().lists;
+    return whole.update == lists.update && whole.lateUpdate == lists.lateUpdate &&
+           whole.fixedUpdate == lists.fixedUpdate;
+}
+
 void SceneAccess::EnabledChanged() { ++TheWorld().enabledChanges; }
 std::uint64_t SceneAccess::ChangeVersion() { return TheWorld().structureVersion + TheWorld().enabledChanges; }
 
@@ -99,9 +224,13 @@ GameObject& SceneAccess::NewObject(std::string name, GameObject* parent, bool bu
 }
 
 void SceneAccess::SetBuilding(GameObject& root, bool building) {
-    root.building = building;
-    for (auto& child : root.children) SetBuilding(*child, building);
+    auto mark = [building](auto& self, GameObject& o) -> void {
+        o.building = building;
+        for (auto& child : o.children) self(self, *child);
+    };
+    mark(mark, root);
     StructureChanged();
+    ListsChanged(root);
 }
 
 std::unique_ptr<GameObject> SceneAccess::Detach(GameObject& object) {
@@ -134,6 +263,7 @@ void SceneAccess::AttachAsRoot(std::unique_ptr<GameObject> object) {
     TheWorld().roots.push_back(std::move(object));
     RecomputeActive(ref);
     StructureChanged();
+    ListsChanged(ref);
 }
 
 void SceneAccess::RecomputeActive(GameObject& object) {
@@ -224,6 +354,7 @@ void SceneAccess::DestroyNow(GameObject& object) {
         for (GameObject* o : objects) {
             for (auto& c : o->components) {
                 if (c->routineCount > 0) RoutineScheduler::StopAll(*c);
+                if (c->callbacks) TheWorld().lists.deadEntries = true;
                 c->destroying = true;
                 c->enabledState = false;
                 KillComponent(*c);
@@ -244,6 +375,7 @@ void SceneAccess::DestroyNow(Component& c) {
         Reconcile(c);
         if (c.awoken) Guarded(c, "OnDestroy", [&] { c.OnDestroy(); });
         if (c.routineCount > 0) RoutineScheduler::StopAll(c);
+        if (c.callbacks) TheWorld().lists.deadEntries = true;
         KillComponent(c);
     }
     if (GameObject* owner = c.owner) {
@@ -297,6 +429,17 @@ void SceneAccess::FreeGraveyard() {
     if (w.callbackDepth > 0) return;
     // Freeing runs destructors, which may destroy more; loop until nothing is left.
     while (!w.deadObjects.empty() || !w.deadComponents.empty()) {
+        // The call lists let go of what is freed now; many one-at-a-time destroys between two frames leave it to
+        // the next frame's rebuild.
+        if (w.lists.deadEntries) {
+            if (++w.lists.compactions > 8) {
+                for (ListsOf which : AllLists) (w.lists.*which).clear();
+                w.lists.rebuild = true;
+                w.lists.deadEntries = false;
+            } else {
+                Compact(w.lists, 0);
+            }
+        }
         auto objects = std::move(w.deadObjects);
         auto components = std::move(w.deadComponents);
         w.deadObjects.clear();
@@ -332,6 +475,10 @@ void SceneAccess::DestroyAll() {
     }
     w.roots.clear();
     StructureChanged();
+    for (ListsOf which : AllLists) (w.lists.*which).clear();
+    w.lists.dirty.clear();
+    w.lists.rebuild = true;
+    w.lists.deadEntries = false;
     w.destroys.clear();
     w.pendingStarts.clear();
     w.dueStarts.clear();

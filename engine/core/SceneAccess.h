@@ -33,6 +33,9 @@ struct SceneAccess {
     static bool IsBuilding(const GameObject& object) { return object.building; }
     static bool IsDestroying(const GameObject& object) { return object.destroying; }
     static std::uint8_t CallbackMask(const Component& component) { return component.callbacks; }
+    static bool IsDestroying(const Component& component) { return component.destroying; }
+    static std::uint32_t UnlistStamp(const Component& component) { return component.unlistStamp; }
+    static void SetUnlistStamp(Component& component, std::uint32_t stamp) { component.unlistStamp = stamp; }
     static void SetBuilding(GameObject& root, bool building);  // the subtree
     static void SetPersistent(GameObject& root, bool persistent) { root.persistent = persistent; }
     // Moves object out of its parent (or the roots) and hands over its ownership.
@@ -60,7 +63,13 @@ struct SceneAccess {
     static void BeginFrame();  // takes the Starts queued before this frame
     static void RunStarts();
     static void RunPerFrame(CallbackBit which);  // Update, LateUpdate or FixedUpdate in hierarchy order
-    static void StructureChanged();               // the cached call lists need a rebuild
+    static void RefreshLists();                   // applies the structure changes queued for the call lists
+    static void StructureChanged();  // moves the change version on
+    // The object's subtree moved, was (de)activated, finished building or got a component with a per-frame
+    // method: its entries in the call lists are redone at their next refresh. Destroys need no call.
+    static void ListsChanged(GameObject& object);
+    // For tests: whether the call lists, refreshed now, are what a walk of the whole scene gives.
+    static bool CallListsMatchScene();
     // Moves on with every structure change and every component enabled or disabled: passes that depend on
     // the hierarchy (the UI's layout and hit tests) compare it to skip work.
     static std::uint64_t ChangeVersion();
