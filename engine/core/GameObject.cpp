@@ -96,8 +96,15 @@ bool GameObject::IsChildOf(const GameObject& ancestor) const {
 }
 
 std::string GameObject::Path() const {
-    std::string path = name;
-    for (const GameObject* o = parentObject; o; o = o->parentObject) path = o->name + "/" + path;
+    // Sized first and filled from the end: templates ask it for every component they set up.
+    std::size_t size = name.size();
+    for (const GameObject* o = parentObject; o; o = o->parentObject) size += o->name.size() + 1;
+    std::string path(size, '/');
+    for (const GameObject* o = this; o; o = o->parentObject) {
+        size -= o->name.size();
+        path.replace(size, o->name.size(), o->name);
+        if (size > 0) --size;
+    }
     return path;
 }
 

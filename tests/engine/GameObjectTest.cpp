@@ -32,6 +32,8 @@ TEST_F(GameObjectTest, FindLooksForActiveObjectsByNameOrRootPath) {
     EXPECT_EQ(engine::GameObject::Find("Inner"), nullptr);         // inactive in the hierarchy
     EXPECT_EQ(engine::GameObject::Find("Root/Hidden/Inner"), nullptr);
     EXPECT_EQ(engine::GameObject::Find("Nope"), nullptr);
+    EXPECT_EQ(button.Path(), "Root/Panel/Button");
+    EXPECT_EQ(root.Path(), "Root");
 }
 
 TEST_F(GameObjectTest, TransformFindWalksRelativePathsIncludingInactiveObjects) {
