@@ -577,7 +577,9 @@ private:
         std::vector<std::pair<std::string, std::string>> fields = {{"Host", url.HostHeader()}, {"Accept", "*/*"}};
         if (post) fields.emplace_back("Content-Type", contentType);
         auto same = [](const std::string& a, const std::string& b) { return text::EqualsNoCase(a, b); };
-        for (const auto& [name, value] : r.headers) {
+        for (const auto& header : r.headers) {
+            const std::string& name = header.first;
+            const std::string& value = header.second;
             bool bad = name.empty() || name.find_first_of(std::string(": \t\r\n\0", 6)) != std::string::npos ||
                        value.find_first_of(std::string("\r\n\0", 3)) != std::string::npos;
             if (bad) {
