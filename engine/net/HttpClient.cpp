@@ -261,6 +261,8 @@ std::string MultipartBody(const std::vector<FormPart>& parts, const std::string&
 bool HttpResponseReader::Fail(std::string why) {
     state = State::Failed;
     error = std::move(why);
+    body.clear();  // a failed response has no body, whatever part of it came
+    body.shrink_to_fit();
     return false;
 }
 

@@ -78,7 +78,7 @@ public:
     long Status() const { return status; }
     // The value of the last header of that name (any case), trimmed; nullopt when absent.
     std::optional<std::string> Header(std::string_view name) const;
-    std::vector<std::uint8_t>& Body() { return body; }
+    std::vector<std::uint8_t>& Body() { return body; }  // empty once failed
     std::size_t BytesReceived() const { return received; }
 
 private:

@@ -494,7 +494,8 @@ TEST_P(ThreadedHttpBehaviour, SendsTheHeadersAndBodiesTheServerExpects) {
                              boundary + "--\r\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, ThreadedHttpBehaviour, testing::Values(false, true),
+// "Threaded" first: the ThreadSanitizer run picks suites by that prefix.
+INSTANTIATE_TEST_SUITE_P(ThreadedPaths, ThreadedHttpBehaviour, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) {
                              return info.param ? "ThroughLibcurl" : "ThroughOwnClient";
                          });
@@ -554,22 +555,26 @@ TEST(ThreadedHttpClient, FileAddressesReadRegularFilesOnly) {
 }
 
 // A process that makes only plain http:// and file:// requests never loads libcurl: run in a fresh process,
-// as other tests here load it.
-void SendPlainRequestsAndExit(int port) {
-    engine::MainThread::SetMainThreadToCurrent();
-    Result web, file, refused;
-    engine::WebRequest::Get("http://127.0.0.1:" + std::to_string(port) + "/length").Send(webtest::Into(web));
-    engine::WebRequest::Get("file:///proc/self/status").Send(webtest::Into(file));
-    engine::WebRequest::Get("http://127.0.0.1:1/").Send(webtest::Into(refused));
-    bool done = PumpUntil([&] { return web.called && file.called && refused.called; });
-    bool loaded = ::dlopen("libcurl.so.4", RTLD_NOW | RTLD_NOLOAD) != nullptr;
-    std::cerr << "web: " << web.response.error << "; file: " << file.response.error << "; libcurl "
-              << (loaded ? "loaded" : "not loaded") << "\n";
-    std::exit(done && web.response.ok && file.response.ok && !refused.response.ok && !loaded ? 0 : 1);
+// as other tests here load it. The server ends before the exit, so no thread outlives the process's end.
+void SendPlainRequestsAndExit() {
+    int code = 1;
+    {
+        engine::MainThread::SetMainThreadToCurrent();
+        ScriptedServer server([](const Received&) { return Reply("200 OK", "", "x"); });
+        Result web, file, refused;
+        engine::WebRequest::Get(server.Url("/length")).Send(webtest::Into(web));
+        engine::WebRequest::Get("file:///proc/self/status").Send(webtest::Into(file));
+        engine::WebRequest::Get("http://127.0.0.1:1/").Send(webtest::Into(refused));
+        bool done = PumpUntil([&] { return web.called && file.called && refused.called; });
+        bool loaded = ::dlopen("libcurl.so.4", RTLD_NOW | RTLD_NOLOAD) != nullptr;
+        std::cerr << "web: " << web.response.error << "; file: " << file.response.error << "; libcurl "
+                  << (loaded ? "loaded" : "not loaded") << "\n";
+        if (done && web.response.ok && file.response.ok && !refused.response.ok && !loaded) code = 0;
+    }
+    std::exit(code);
 }
 
 TEST(ThreadedHttpClient, PlainRequestsNeverLoadLibcurl) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    ScriptedServer server([](const Received&) { return Reply("200 OK", "", "x"); });
-    EXPECT_EXIT(SendPlainRequestsAndExit(server.Port()), testing::ExitedWithCode(0), "libcurl not loaded");
+    EXPECT_EXIT(SendPlainRequestsAndExit(), testing::ExitedWithCode(0), "libcurl not loaded");
 }
