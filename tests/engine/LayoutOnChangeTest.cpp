@@ -10,6 +10,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/EventHandlers.h"
+#include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
@@ -205,6 +206,60 @@ TEST_F(LayoutOnChangeTest, ARestingPointerSeesTheUiThatChangedUnderIt) {
     target.GetComponent<RectTransform>()->SetSizeDelta({100, 100});
     Step(1);
     EXPECT_EQ(hover.enters, 2);
+}
+
+TEST_F(LayoutOnChangeTest, AMouseThatIsNotOverTheWindowHoversNothing) {
+    struct Hover : Component, IPointerEnterHandler, IPointerExitHandler {
+        int enters = 0;
+        int exits = 0;
+        void OnPointerEnter(PointerEventData&) override { ++enters; }
+        void OnPointerExit(PointerEventData&) override { ++exits; }
+    };
+    // At the screen's origin, where a mouse that never reported sits.
+    GameObject& target = CreateRect("Target", canvas->gameObject(), {-640, -360}, {100, 100});
+    target.AddComponent<Image>();
+    auto& hover = target.AddComponent<Hover>();
+    Step(1);
+    ASSERT_EQ(UiSystem::RaycastAll(Input::mousePosition()).size(), 1u);
+    auto changeTheUi = [&] {
+        text->text += " more";
+        free->SetActive(!free->activeSelf());
+    };
+    std::uint64_t raycasts = UiSystem::raycastCount();
+    changeTheUi();
+    Step(3);
+    EXPECT_EQ(UiSystem::raycastCount(), raycasts) << "no mouse event ever came";
+    EXPECT_EQ(hover.enters, 0);
+    EXPECT_FALSE(EventSystem::IsPointerOverGameObject());
+
+    // The first real event hit-tests, and from then on the UI changing under the resting mouse does.
+    Input::FeedMouseMove({0, 0});
+    Step(1);
+    EXPECT_EQ(hover.enters, 1);
+    EXPECT_TRUE(EventSystem::IsPointerOverGameObject());
+    raycasts = UiSystem::raycastCount();
+    changeTheUi();
+    Step(1);
+    EXPECT_EQ(UiSystem::raycastCount(), raycasts + 1);
+
+    // Leaving the window leaves the target; then UI changes hit-test nothing until the mouse comes back.
+    Input::FeedMouseLeave();
+    Step(1);
+    EXPECT_EQ(hover.exits, 1);
+    raycasts = UiSystem::raycastCount();
+    changeTheUi();
+    Step(2);
+    EXPECT_EQ(UiSystem::raycastCount(), raycasts);
+    Input::FeedMouseMove({0, 0});  // back at the same place
+    Step(1);
+    EXPECT_EQ(hover.enters, 2);
+
+    // A press is a real event too.
+    Input::FeedMouseLeave();
+    Step(1);
+    Input::FeedMouseButton(0, true, {0, 0});
+    Step(1);
+    EXPECT_EQ(hover.enters, 3);
 }
 
 }  // namespace
