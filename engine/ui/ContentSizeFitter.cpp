@@ -15,7 +15,7 @@ ContentSizeFitter::FitMode ModeOn(const ContentSizeFitter& f, int axis) {
 // The object's first fitter, from its UI parts (the layout asks for every child of a group, twice an axis).
 const ContentSizeFitter* FitterOf(const GameObject& object) {
     for (const detail::UiPartEntry::Part& p : detail::UiPartsOf(object).parts)
-        if (p.part->UiKind() == detail::UiPartKind::ContentSizeFitter && p.component->IsAlive())
+        if (p.kind == detail::UiPartKind::ContentSizeFitter && p.component->IsAlive())
             return static_cast<const ContentSizeFitter*>(p.part);
     return nullptr;
 }

@@ -64,11 +64,6 @@ protected:
         Settle();
     }
 
-    // Lays out until a pass changes nothing, as the frames would.
-    void Settle() {
-        for (int i = 0; i < 4; ++i) UiSystem::UpdateLayout();
-        ASSERT_TRUE(UiSystem::LayoutIsCurrent());
-    }
 
     struct Placed {
         std::string path;
@@ -83,10 +78,17 @@ protected:
             for (int i = 0; i < o.childCount(); ++i) walk(*o.GetChild(i));
         };
         walk(canvas->gameObject());
+        if (GameObject* overlay = GameObject::Find("Overlay")) walk(*overlay);
         return out;
     }
 
 public:  // the table's changes reach these
+    // Lays out until a pass changes nothing, as the frames would.
+    void Settle() {
+        for (int i = 0; i < 4; ++i) UiSystem::UpdateLayout();
+        ASSERT_TRUE(UiSystem::LayoutIsCurrent());
+    }
+
     Canvas* canvas = nullptr;
     GameObject *column = nullptr, *label = nullptr, *picture = nullptr, *plain = nullptr, *free = nullptr,
                *other = nullptr;
@@ -102,6 +104,15 @@ TEST_F(LayoutOnChangeTest, EachKindOfChangeLaysOutAgainAsAFullPassWould) {
         const char* what;
         std::function<void(LayoutOnChangeTest&)> change;
         bool seenAtOnce = true;
+        bool alone = false;   // needs only a subtree or a canvas laid out, not every canvas
+        bool moves = true;    // the change moves a rectangle
+        std::function<void(LayoutOnChangeTest&)> prepare = nullptr;  // before the change, laid out
+    };
+    // Under Free (no layout group): a stretched child that can come and go.
+    auto stretched = [](GameObject& parent, const char* name) -> GameObject& {
+        GameObject& o = GameObject::Create(name, &parent);
+        o.AddComponent<RectTransform>().SetAnchors({0.2f, 0}, {1, 0.8f});
+        return o;
     };
     const Case cases[] = {
         {"anchors", [](auto& t) { t.free->template GetComponent<RectTransform>()->SetAnchorMin({0, 0}); }},
@@ -136,27 +147,88 @@ TEST_F(LayoutOnChangeTest, EachKindOfChangeLaysOutAgainAsAFullPassWould) {
         // The screen reaches the canvas at the next pass, which then lays out.
         {"screen size", [](auto&) { Screen::SetSize(1000, 1000); }, false},
         {"canvas scale", [](auto& t) { t.canvas->referenceResolution = {640, 360}; }, false},
+        // Structure changes where nothing above reads the size: only the changed subtree is laid out.
+        {"object made under a free parent", [&](auto& t) { stretched(*t.free, "New"); }, true, true},
+        {"tree with a group made under a free parent", [&](auto& t) {
+             GameObject& list = stretched(*t.free, "List");
+             list.AddComponent<VerticalLayoutGroup>().spacing = 3;
+             list.AddComponent<ContentSizeFitter>().verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+             for (int i = 0; i < 3; ++i) {
+                 GameObject& row = stretched(list, "Row");
+                 row.AddComponent<LayoutElement>().preferredHeight = 10.0f + static_cast<float>(i);
+                 stretched(row, "Inner");
+             }
+         }, true, true},
+        {"object made inside a group's child", [&](auto& t) { stretched(*t.label, "New"); }, true, true},
+        {"object destroyed under a free parent", [](auto& t) { DestroyImmediate(t.free->GetChild(0)); }, true, true,
+         false},
+        {"object switched off under a free parent", [](auto& t) { t.free->GetChild(0)->SetActive(false); }, true, true,
+         false},
+        {"object switched on under a free parent", [](auto& t) { t.free->transform().Find("Later")->gameObject().SetActive(true); },
+         true, true, true, [&](auto& t) {
+             GameObject& later = stretched(*t.free, "Later");
+             t.Settle();
+             later.SetActive(false);
+             t.Settle();
+             t.free->template GetComponent<RectTransform>()->SetSizeDelta({220, 160});  // not seen while off
+         }},
+        {"re-parented to a free parent", [](auto& t) { t.other->SetParent(t.free, false); }, true, true},
+        {"sibling order under a free parent", [&](auto& t) { t.free->GetChild(0)->SetAsLastSibling(); }, true, true,
+         false, [&](auto& t) { stretched(*t.free, "Second"); }},
+        {"group added to a free parent", [](auto& t) {
+             t.free->template AddComponent<VerticalLayoutGroup>().padding.left = 10;
+         }, true, true},
+        {"group enabled on a free parent", [](auto& t) { t.free->template GetComponent<VerticalLayoutGroup>()->SetEnabled(true); },
+         true, true, true, [](auto& t) {
+             auto& g = t.free->template AddComponent<VerticalLayoutGroup>();
+             g.padding.top = 12;
+             g.SetEnabled(false);
+         }},
+        {"text of a label made by a subtree pass", [](auto& t) {
+             t.free->transform().Find("Caption")->gameObject().template GetComponent<Text>()->text = "two\nlines";
+         }, true, false, true, [&](auto& t) {
+             GameObject& caption = stretched(*t.free, "Caption");
+             caption.AddComponent<Text>().text = "one";
+             caption.AddComponent<ContentSizeFitter>().verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+         }},
+        {"canvas made", [&](auto&) {
+             auto& overlay = GameObject::Create("Overlay").AddComponent<Canvas>();
+             stretched(overlay.gameObject(), "Dim");
+         }, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         DestroyImmediate(&canvas->gameObject());
+        if (GameObject* overlay = GameObject::Find("Overlay")) DestroyImmediate(overlay);
         Screen::SetSize(1280, 720);
         SetUp();
+        if (c.prepare) {
+            c.prepare(*this);
+            Settle();
+        }
         const std::vector<Placed> before = Snapshot();
-        const std::uint64_t passes = UiSystem::layoutPassCount();
+        const std::uint64_t passes = UiSystem::layoutPassCount(), whole = UiSystem::wholeLayoutPassCount();
         c.change(*this);
         if (c.seenAtOnce) {
             EXPECT_FALSE(UiSystem::LayoutIsCurrent());
         }
         Settle();
-        EXPECT_GT(UiSystem::layoutPassCount(), passes);
+        if (c.moves) {
+            EXPECT_GT(UiSystem::layoutPassCount(), passes);
+        }
+        if (c.alone) {
+            EXPECT_EQ(UiSystem::wholeLayoutPassCount(), whole) << "laid out every canvas";
+        }
         const std::vector<Placed> after = Snapshot();
-        EXPECT_NE(after, before);
+        if (c.moves) {
+            EXPECT_NE(after, before);
+        }
         // A pass forced on the same inputs moves nothing: the skipped passes missed nothing.
         detail::LayoutChanged();
         Settle();
         EXPECT_EQ(Snapshot(), after);
     }
+    if (GameObject* overlay = GameObject::Find("Overlay")) DestroyImmediate(overlay);
     Screen::SetSize(1280, 720);
 }
 
