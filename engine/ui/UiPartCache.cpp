@@ -27,7 +27,9 @@ void Build(UiPartEntry& e, const GameObject& object) {
 const UiPartEntry& UiPartsOf(const GameObject& object) {
     std::shared_ptr<void>& slot = object.PassCache();
     if (!slot) {
+        static std::uint64_t serials = 0;
         auto made = std::make_shared<UiPartEntry>();
+        made->serial = ++serials;
         Build(*made, object);
         slot = made;
         return *made;

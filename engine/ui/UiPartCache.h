@@ -33,8 +33,9 @@ struct UiPartEntry {
 
     // What the layout's structure check saw of the object at its last visit (UiSystem): it lays out only the
     // subtrees whose structure moved on since then.
+    std::uint64_t serial = 0;  // never reused, unlike the addresses of destroyed objects
     struct Seen {
-        const GameObject* parent = nullptr;
+        std::uint64_t parent = 0;  // the parent's serial; 0 for none
         std::uint64_t parts = 0;  // a bit per enabled part
         std::uint32_t components = 0;
         int index = -1;

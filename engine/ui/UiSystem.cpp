@@ -364,7 +364,7 @@ struct StructureCheck {
     }
 };
 
-void CheckTree(StructureCheck& check, GameObject& object, const GameObject* parent, int index, bool parentHasGroup) {
+void CheckTree(StructureCheck& check, GameObject& object, std::uint64_t parent, int index, bool parentHasGroup) {
     const detail::UiPartEntry& entry = detail::UiPartsOf(object);
     // A bit per enabled part; one removed moves the components version (the entry holds only live ones).
     std::uint64_t parts = 0;
@@ -393,7 +393,7 @@ void CheckTree(StructureCheck& check, GameObject& object, const GameObject* pare
     if (!active) return;
     if (hasGroup && childrenChanged) check.LayOut(&object);  // a child left
     for (int i = 0; i < children; ++i)
-        if (GameObject* child = object.GetChild(i)) CheckTree(check, *child, &object, i, hasGroup);
+        if (GameObject* child = object.GetChild(i)) CheckTree(check, *child, entry.serial, i, hasGroup);
 }
 
 // The subtrees to lay out for the structure changes since the last check, under every enabled root canvas.
@@ -403,7 +403,8 @@ StructureCheck CheckStructure() {
         if (!canvas->isRootCanvas()) continue;
         GameObject& root = canvas->gameObject();
         check.walkRoot = &root;
-        CheckTree(check, root, root.parent(), root.GetSiblingIndex(), false);
+        const std::uint64_t parent = root.parent() ? detail::UiPartsOf(*root.parent()).serial : 0;
+        CheckTree(check, root, parent, root.GetSiblingIndex(), false);
     }
     // A subtree inside another is laid out with it.
     std::vector<GameObject*> outer;

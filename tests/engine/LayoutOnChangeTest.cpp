@@ -36,6 +36,13 @@ std::shared_ptr<const Sprite> SolidSprite(int w, int h) {
                           {0.5f, 0.5f}, Sprite::DefaultPixelsPerUnit, {});
 }
 
+struct HoverProbe : Component, IPointerEnterHandler, IPointerExitHandler {
+    int enters = 0;
+    int exits = 0;
+    void OnPointerEnter(PointerEventData&) override { ++enters; }
+    void OnPointerExit(PointerEventData&) override { ++exits; }
+};
+
 class LayoutOnChangeTest : public UiFixture {
 protected:
     // Canvas / Column (vertical group, fitted to its content) / Label, Picture, Plain; Canvas / Free; Canvas / Other.
@@ -256,15 +263,9 @@ TEST_F(LayoutOnChangeTest, UnchangedFramesDoNoPassAndNoHitTest) {
 }
 
 TEST_F(LayoutOnChangeTest, ARestingPointerSeesTheUiThatChangedUnderIt) {
-    struct Hover : Component, IPointerEnterHandler, IPointerExitHandler {
-        int enters = 0;
-        int exits = 0;
-        void OnPointerEnter(PointerEventData&) override { ++enters; }
-        void OnPointerExit(PointerEventData&) override { ++exits; }
-    };
     GameObject& target = CreateRect("Target", canvas->gameObject(), {0, 300}, {100, 100});
     target.AddComponent<Image>();
-    auto& hover = target.AddComponent<Hover>();
+    auto& hover = target.AddComponent<HoverProbe>();
     Step(1);
     std::optional<Vector2> centre = UiSystem::ScreenCenterOf(target);
     ASSERT_TRUE(centre);
@@ -281,16 +282,10 @@ TEST_F(LayoutOnChangeTest, ARestingPointerSeesTheUiThatChangedUnderIt) {
 }
 
 TEST_F(LayoutOnChangeTest, AMouseThatIsNotOverTheWindowHoversNothing) {
-    struct Hover : Component, IPointerEnterHandler, IPointerExitHandler {
-        int enters = 0;
-        int exits = 0;
-        void OnPointerEnter(PointerEventData&) override { ++enters; }
-        void OnPointerExit(PointerEventData&) override { ++exits; }
-    };
     // At the screen's origin, where a mouse that never reported sits.
     GameObject& target = CreateRect("Target", canvas->gameObject(), {-640, -360}, {100, 100});
     target.AddComponent<Image>();
-    auto& hover = target.AddComponent<Hover>();
+    auto& hover = target.AddComponent<HoverProbe>();
     Step(1);
     ASSERT_EQ(UiSystem::RaycastAll(Input::mousePosition()).size(), 1u);
     auto changeTheUi = [&] {
