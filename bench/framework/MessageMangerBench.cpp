@@ -39,11 +39,14 @@ void BM_RegisterHandlers(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     std::vector<Sink*> sinks;
     for (int i = 0; i < count; ++i) sinks.push_back(&engine::GameObject::Create("Sink").AddComponent<Sink>());
+    MessageManger* bus = MessageManger::instance();
     for (auto _ : state) {
-        MessageManger* bus = MessageManger::instance();
         for (Sink* sink : sinks) bus->AddEvent(sink);
         state.PauseTiming();
-        engine::DestroyImmediate(&bus->gameObject());  // a new bus with an empty table
+        // A new bus with an empty table, made outside the timing: finding a missing singleton walks every root
+        // of the scene, these N objects too, which is no part of registering (and a third of the time at 100k).
+        engine::DestroyImmediate(&bus->gameObject());
+        bus = MessageManger::instance();
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * count);

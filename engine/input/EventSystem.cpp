@@ -166,6 +166,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPosition) {
 }
 
 bool EventSystem::IsPointerOverGameObject() {
+    if (Input::touchCount() == 0 && !Input::mousePresent()) return false;  // no pointer over the window
     Vector2 p = Input::touchCount() > 0 ? Input::GetTouch(0).position : Input::mousePosition();
     return !RaycastAll(p).empty();
 }
@@ -211,11 +212,23 @@ void EventSystem::Process() {
     bool down = Input::GetMouseButtonDown(0), up = Input::GetMouseButtonUp(0);
     bool held = Input::GetMouseButton(0) || down;
     Vector2 scroll = Input::mouseScrollDelta();
-    // A resting mouse over a UI that has not changed would hit what it hit last frame: keep that.
-    if (!down && !up && !held && scroll == Vector2::Zero() && position == mouse.position && s.mouseSaw == UiNow()) {
-        mouse.delta = {};
-        mouse.scrollDelta = {};
-        return;
+    if (!down && !up && !held && scroll == Vector2::Zero()) {
+        // A mouse that is not over the window hovers nothing: it leaves what it was over and is not hit-tested
+        // until a real event brings it back.
+        if (!Input::mousePresent()) {
+            if (mouse.pointerEnter || !mouse.hovered.empty()) HandleEnterExit(mouse, nullptr);
+            mouse.pointerCurrentRaycast = {};
+            mouse.delta = {};
+            mouse.scrollDelta = {};
+            s.mouseSaw = {};
+            return;
+        }
+        // A resting mouse over a UI that has not changed would hit what it hit last frame: keep that.
+        if (position == mouse.position && s.mouseSaw == UiNow()) {
+            mouse.delta = {};
+            mouse.scrollDelta = {};
+            return;
+        }
     }
     ProcessPointer(mouse, position, down, up, held, false, scroll);
     s.mouseSaw = UiNow();

@@ -20,7 +20,8 @@ public:
 
     // Everything the pointer would hit at a screen point, topmost first.
     static std::vector<RaycastResult> RaycastAll(Vector2 screenPosition);
-    // The mouse (or the first finger) is over a UI raycast target.
+    // The mouse (or the first finger) is over a UI raycast target; false while no finger is down and the mouse
+    // is not over the window (Input::mousePresent).
     static bool IsPointerOverGameObject();
 
     static GameObject* currentSelectedGameObject();

@@ -15,7 +15,7 @@ namespace engine {
 namespace {
 
 struct RawEvent {
-    enum class Kind { Key, MouseButton, MouseMove, Scroll, Text, Touch } kind = Kind::Key;
+    enum class Kind { Key, MouseButton, MouseMove, MouseLeave, Scroll, Text, Touch } kind = Kind::Key;
     KeyCode key = KeyCode::None;
     int button = 0;
     bool down = false;
@@ -37,6 +37,7 @@ struct InputState {
     std::array<bool, KeyCount> held{}, down{}, up{};
     std::array<bool, 3> mouseHeld{}, mouseDown{}, mouseUp{};
     Vector2 mouse, mousePrevious, scroll;
+    bool mousePresent = false;  // a motion or button event came since the start or since the mouse left
     std::string typed;
     std::map<int, FingerState> fingers;  // real touches by finger id, in id order
     std::vector<RawEvent> fed;
@@ -109,6 +110,7 @@ void Apply(InputState& s, const RawEvent& e) {
             if (e.button < 0 || e.button > 2) break;
             auto b = static_cast<std::size_t>(e.button);
             s.mouse = e.position;
+            s.mousePresent = true;
             bool held = s.mouseHeld[b], down = s.mouseDown[b], up = s.mouseUp[b];
             Press(held, down, up, e.down);
             s.mouseHeld[b] = held;
@@ -116,7 +118,11 @@ void Apply(InputState& s, const RawEvent& e) {
             s.mouseUp[b] = up;
             break;
         }
-        case RawEvent::Kind::MouseMove: s.mouse = e.position; break;
+        case RawEvent::Kind::MouseMove:
+            s.mouse = e.position;
+            s.mousePresent = true;
+            break;
+        case RawEvent::Kind::MouseLeave: s.mousePresent = false; break;
         case RawEvent::Kind::Scroll: s.scroll += e.position; break;
         case RawEvent::Kind::Text: s.typed += e.text; break;
         case RawEvent::Kind::Touch: ApplyTouch(s, e); break;
@@ -145,6 +151,7 @@ bool Input::GetMouseButtonDown(int b) { return b >= 0 && b < 3 && State().mouseD
 bool Input::GetMouseButtonUp(int b) { return b >= 0 && b < 3 && State().mouseUp[static_cast<std::size_t>(b)]; }
 Vector2 Input::mousePosition() { return State().mouse; }
 Vector2 Input::mouseScrollDelta() { return State().scroll; }
+bool Input::mousePresent() { return State().mousePresent; }
 
 int Input::touchCount() {
     InputState& s = State();
@@ -182,6 +189,7 @@ void Input::FeedMouseButton(int button, bool down, Vector2 p) {
     Feed(e);
 }
 void Input::FeedMouseMove(Vector2 p) { Feed(Move(p)); }
+void Input::FeedMouseLeave() { Feed({RawEvent::Kind::MouseLeave, KeyCode::None, 0, false, {}, {}, 0, {}}); }
 void Input::FeedScroll(Vector2 delta) { Feed({RawEvent::Kind::Scroll, KeyCode::None, 0, false, delta, {}, 0, {}}); }
 void Input::FeedText(std::string_view utf8) {
     Feed({RawEvent::Kind::Text, KeyCode::None, 0, false, {}, std::string(utf8), 0, {}});

@@ -39,6 +39,9 @@ public:
     static bool GetMouseButtonUp(int button);
     static Vector2 mousePosition();
     static Vector2 mouseScrollDelta();  // wheel steps this frame, y up
+    // The mouse is over the window: a motion or button event (fed or injected) came since the start or since
+    // it left. A headless run without mouse events never has one.
+    static bool mousePresent();
 
     static int touchCount();
     static int fingerCount();  // touches of a real touch screen only (the mouse not counted)
@@ -49,6 +52,7 @@ public:
     static void FeedKey(KeyCode key, bool down);
     static void FeedMouseButton(int button, bool down, Vector2 position);
     static void FeedMouseMove(Vector2 position);
+    static void FeedMouseLeave();  // the mouse left the window; its next motion or button brings it back
     static void FeedScroll(Vector2 delta);
     static void FeedText(std::string_view utf8);
     static void FeedTouch(int fingerId, TouchPhase phase, Vector2 position);  // a real touch screen

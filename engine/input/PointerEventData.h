@@ -17,7 +17,7 @@ struct RaycastResult {
     GameObject* gameObject = nullptr;
     Graphic* graphic = nullptr;
     Vector2 screenPosition;
-    int depth = 0;  // draw position: higher is drawn later, so nearer the player
+    int depth = 0;  // orders the hits of one test: higher is drawn later, so nearer the player
     bool IsValid() const { return gameObject != nullptr; }
 };
 

@@ -1,7 +1,8 @@
 #pragma once
 // libcurl is loaded on first use, not linked: with the thirty-odd libraries it pulls in (two TLS stacks,
-// Kerberos, LDAP, SSH, IDN) it was most of a headless start's time. The web worker loads it on its own
-// thread, so the first frame does not wait for it. The engine calls libcurl only through this table.
+// Kerberos, LDAP, SSH, IDN) it was most of a headless start's time. Only requests the engine's own client
+// leaves to it (https://) load it, on the libcurl worker's thread. The engine calls libcurl only through this
+// table.
 
 #include <curl/curl.h>
 

@@ -1,5 +1,6 @@
 #pragma once
-// HTTP requests (and file:// reads) run by one shared worker thread on libcurl. Build a request, then Send
+// HTTP requests (and file:// reads) run by a worker thread: plain http:// and file:// on the engine's own
+// client (HttpClient.h), anything else (https://) on libcurl, loaded only then. Build a request, then Send
 // it: the completion runs on the main thread in a later frame (MainThread::Post), and never once its owner
 // object is destroyed. Time-outs, transport errors, HTTP error statuses and oversized bodies come back as
 // error text.
@@ -16,7 +17,9 @@ namespace engine {
 
 class Object;
 namespace detail {
+class WebJobs;
 class WebWorker;
+class CurlWorker;
 }
 
 struct WebResponse {
@@ -49,7 +52,7 @@ public:
 
 private:
     friend class WebRequest;
-    friend class detail::WebWorker;
+    friend class detail::WebJobs;
     bool done = false;
     WebResponse response;
     std::shared_ptr<struct WebRequestShared> shared;
@@ -81,7 +84,9 @@ public:
 
 private:
     friend struct WebRequestJob;
+    friend class detail::WebJobs;
     friend class detail::WebWorker;
+    friend class detail::CurlWorker;
     enum class Method { Get, PostText, PostForm };
     WebRequest(Method method, std::string url) : method(method), url(std::move(url)) {}
 

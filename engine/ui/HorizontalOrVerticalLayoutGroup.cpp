@@ -25,13 +25,12 @@ LayoutSizes HorizontalOrVerticalLayoutGroup::ChildSizes(RectTransform& child, in
     return s;
 }
 
-LayoutSizes HorizontalOrVerticalLayoutGroup::CalculateAlongAxis(int axis, bool isVertical) {
+LayoutSizes HorizontalOrVerticalLayoutGroup::Total(const std::vector<LayoutSizes>& sizes, int axis,
+                                                   bool isVertical) const {
     float pad = axis == 0 ? padding.horizontal() : padding.vertical();
     bool along = (axis == 1) == isVertical;
     LayoutSizes total{pad, pad, 0};
-    auto children = LayoutChildren();
-    for (RectTransform* child : children) {
-        LayoutSizes s = ChildSizes(*child, axis);
+    for (const LayoutSizes& s : sizes) {
         if (along) {
             total.min += s.min;
             total.preferred += s.preferred;
@@ -42,8 +41,8 @@ LayoutSizes HorizontalOrVerticalLayoutGroup::CalculateAlongAxis(int axis, bool i
             total.flexible = std::max(total.flexible, s.flexible);
         }
     }
-    if (along && children.size() > 1) {
-        float gaps = spacing * static_cast<float>(children.size() - 1);
+    if (along && sizes.size() > 1) {
+        float gaps = spacing * static_cast<float>(sizes.size() - 1);
         total.min += gaps;
         total.preferred += gaps;
     }
@@ -51,31 +50,46 @@ LayoutSizes HorizontalOrVerticalLayoutGroup::CalculateAlongAxis(int axis, bool i
     return total;
 }
 
+LayoutSizes HorizontalOrVerticalLayoutGroup::CalculateAlongAxis(int axis, bool isVertical) {
+    std::vector<LayoutSizes> sizes;
+    for (RectTransform* child : LayoutChildren()) sizes.push_back(ChildSizes(*child, axis));
+    return Total(sizes, axis, isVertical);
+}
+
 void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVertical) {
     float size = Size(axis);
     bool control = axis == 0 ? childControlWidth : childControlHeight;
     float alignment = AlignmentOnAxis(axis);
     bool along = (axis == 1) == isVertical;
-    auto children = LayoutChildren();
-    if (reverseArrangement) std::reverse(children.begin(), children.end());
+    // The children and their sizes once, in sibling order (the totals add up in that order).
+    const std::vector<RectTransform*> children = LayoutChildren();
+    std::vector<LayoutSizes> sizes;
+    sizes.reserve(children.size());
+    for (RectTransform* child : children) sizes.push_back(ChildSizes(*child, axis));
+    auto place = [&](auto&& each) {
+        if (reverseArrangement) {
+            for (std::size_t i = children.size(); i-- > 0;) each(*children[i], sizes[i]);
+        } else {
+            for (std::size_t i = 0; i < children.size(); ++i) each(*children[i], sizes[i]);
+        }
+    };
 
     if (!along) {
         float inner = size - (axis == 0 ? padding.horizontal() : padding.vertical());
-        for (RectTransform* child : children) {
-            LayoutSizes s = ChildSizes(*child, axis);
+        place([&](RectTransform& child, const LayoutSizes& s) {
             float required = std::clamp(inner, s.min, s.flexible > 0 ? size : s.preferred);
             float start = StartOffset(axis, required);
             if (control) {
-                SetChildAlongAxis(*child, axis, start, required);
+                SetChildAlongAxis(child, axis, start, required);
             } else {
-                float current = axis == 0 ? child->sizeDelta().x : child->sizeDelta().y;
-                SetChildAlongAxis(*child, axis, start + (required - current) * alignment);
+                float current = axis == 0 ? child.sizeDelta().x : child.sizeDelta().y;
+                SetChildAlongAxis(child, axis, start + (required - current) * alignment);
             }
-        }
+        });
         return;
     }
 
-    LayoutSizes total = CalculateAlongAxis(axis, isVertical);
+    LayoutSizes total = Total(sizes, axis, isVertical);
     float position = axis == 0 ? padding.left : padding.top;
     float flexibleShare = 0;
     float surplus = size - total.preferred;
@@ -87,17 +101,16 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     }
     float minToPreferred = 0;
     if (total.min != total.preferred) minToPreferred = Clamp01((size - total.min) / (total.preferred - total.min));
-    for (RectTransform* child : children) {
-        LayoutSizes s = ChildSizes(*child, axis);
+    place([&](RectTransform& child, const LayoutSizes& s) {
         float childSize = LerpUnclamped(s.min, s.preferred, minToPreferred) + s.flexible * flexibleShare;
         if (control) {
-            SetChildAlongAxis(*child, axis, position, childSize);
+            SetChildAlongAxis(child, axis, position, childSize);
         } else {
-            float current = axis == 0 ? child->sizeDelta().x : child->sizeDelta().y;
-            SetChildAlongAxis(*child, axis, position + (childSize - current) * alignment);
+            float current = axis == 0 ? child.sizeDelta().x : child.sizeDelta().y;
+            SetChildAlongAxis(child, axis, position + (childSize - current) * alignment);
         }
         position += childSize + spacing;
-    }
+    });
 }
 
 }  // namespace engine

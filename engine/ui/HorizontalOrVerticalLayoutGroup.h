@@ -4,6 +4,8 @@
 // sizes and only places them. childForceExpand gives every child a flexible size of at least 1.
 // Owned by its GameObject.
 
+#include <vector>
+
 #include "engine/ui/LayoutGroup.h"
 
 namespace engine {
@@ -26,6 +28,7 @@ protected:
 
 private:
     LayoutSizes ChildSizes(RectTransform& child, int axis) const;
+    LayoutSizes Total(const std::vector<LayoutSizes>& childSizes, int axis, bool isVertical) const;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiPartCache.h"
 
 namespace engine {
 
@@ -12,7 +13,7 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     for (int i = 0; i < self.childCount(); ++i) {
         GameObject* child = self.GetChild(i);
         if (!child || !child->activeSelf() || !child->IsAlive()) continue;
-        auto* rect = child->GetComponent<RectTransform>();
+        RectTransform* rect = detail::RectTransformOf(*child);
         if (!rect || LayoutUtility::IgnoresLayout(*child)) continue;
         out.push_back(rect);
     }
@@ -25,7 +26,7 @@ float LayoutGroup::AlignmentOnAxis(int axis) const {
 }
 
 float LayoutGroup::Size(int axis) const {
-    auto* rect = GetComponent<RectTransform>();
+    RectTransform* rect = detail::RectTransformOf(gameObject());
     if (!rect) return 0;
     Rect r = rect->rect();
     return axis == 0 ? r.width : r.height;

@@ -22,7 +22,7 @@ LayoutUtility::Pass::~Pass() { CurrentPass() = outer; }
 
 bool LayoutUtility::IgnoresLayout(const GameObject& object) {
     for (const detail::UiPartEntry::Part& p : detail::UiPartsOf(object).parts) {
-        if (p.part->UiKind() != detail::UiPartKind::LayoutElement || !p.component->IsAlive()) continue;
+        if (p.kind != detail::UiPartKind::LayoutElement || !p.component->IsAlive()) continue;
         detail::LayoutWatch::Read(*p.component, *p.part);
         if (p.component->enabled() && static_cast<LayoutElement*>(p.part)->ignoreLayout) return true;
     }
@@ -40,13 +40,13 @@ LayoutSizes LayoutUtility::Measure(GameObject& object, int axis) {
     for (const detail::UiPartEntry::Part& p : entry.parts) {
         Component* c = p.component;
         if (!c->IsAlive() || !c->enabled()) continue;
-        if (p.part->UiKind() == detail::UiPartKind::LayoutGroup) {
+        if (p.kind == detail::UiPartKind::LayoutGroup) {
             detail::LayoutWatch::Read(*c, *p.part);
             LayoutSizes g = static_cast<LayoutGroup*>(p.part)->CalculateLayout(axis);
             sizes.min = std::max(sizes.min, g.min);
             sizes.preferred = std::max(sizes.preferred, g.preferred);
             sizes.flexible = std::max(sizes.flexible, g.flexible);
-        } else if (p.part->UiKind() == detail::UiPartKind::Graphic) {
+        } else if (p.kind == detail::UiPartKind::Graphic) {
             detail::LayoutWatch::Read(*c, *p.part);
             auto* graphic = static_cast<Graphic*>(p.part);
             float v = axis == 0 ? graphic->preferredWidth() : graphic->preferredHeight();
@@ -54,7 +54,7 @@ LayoutSizes LayoutUtility::Measure(GameObject& object, int axis) {
         }
     }
     for (const detail::UiPartEntry::Part& p : entry.parts) {
-        if (p.part->UiKind() != detail::UiPartKind::LayoutElement) continue;
+        if (p.kind != detail::UiPartKind::LayoutElement) continue;
         if (!p.component->IsAlive() || !p.component->enabled()) continue;
         detail::LayoutWatch::Read(*p.component, *p.part);
         auto* e = static_cast<LayoutElement*>(p.part);

@@ -49,11 +49,13 @@ private:
 
 class LayoutWatch {
 public:
-    static void BeginPass();  // forgets the last pass's parts and records the next
+    static void BeginPass();      // forgets the last pass's parts and records the next
+    static void BeginMorePass();  // a pass over some subtrees: records their parts beside those already watched
     static void EndPass();
     // Called by whatever reads a part's settings during a pass; outside a pass it does nothing.
     static void Read(const Component& component, const UiPart& part);
-    // A part read by the last pass is gone or has other settings now.
+    // A part read by a pass has other settings now. Parts that are gone are dropped: their leaving is a
+    // structure change, which the layout tells on its own.
     static bool AnyChanged();
     static std::size_t WatchedCount();
 };

@@ -16,8 +16,8 @@ void Build(UiPartEntry& e, const GameObject& object) {
         if (!c->IsAlive()) continue;
         auto* part = dynamic_cast<UiPart*>(c);
         if (!part) continue;
-        e.parts.push_back({part, c});
-        if (!e.rect && part->UiKind() == UiPartKind::RectTransform)
+        e.parts.push_back({part, c, part->UiKind()});
+        if (!e.rect && e.parts.back().kind == UiPartKind::RectTransform)
             e.rect = static_cast<RectTransform*>(part);
     }
 }
@@ -27,7 +27,9 @@ void Build(UiPartEntry& e, const GameObject& object) {
 const UiPartEntry& UiPartsOf(const GameObject& object) {
     std::shared_ptr<void>& slot = object.PassCache();
     if (!slot) {
+        static std::uint64_t serials = 0;
         auto made = std::make_shared<UiPartEntry>();
+        made->serial = ++serials;
         Build(*made, object);
         slot = made;
         return *made;

@@ -25,10 +25,25 @@ struct UiPartEntry {
     struct Part {
         UiPart* part;
         Component* component;  // the same object, as a component
+        UiPartKind kind;       // part->UiKind(), which never changes
     };
     std::vector<Part> parts;  // in component order
     RectTransform* rect = nullptr;
     std::uint32_t version = 0;  // the object's components version when built
+
+    // What the layout's structure check saw of the object at its last visit (UiSystem): it lays out only the
+    // subtrees whose structure moved on since then.
+    std::uint64_t serial = 0;  // never reused, unlike the addresses of destroyed objects
+    struct Seen {
+        std::uint64_t parent = 0;  // the parent's serial; 0 for none
+        std::uint64_t parts = 0;  // a bit per enabled part
+        std::uint32_t components = 0;
+        int index = -1;
+        int children = -1;
+        bool active = false;
+        bool visited = false;
+    };
+    mutable Seen seen;
 };
 
 // The object's parts; valid until its components change.

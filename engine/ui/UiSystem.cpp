@@ -38,7 +38,7 @@ void LayoutAxis(GameObject& object, int axis) {
         Component* c = p.component;
         detail::UiPart* part = p.part;
         if (!c->IsAlive()) continue;
-        switch (part->UiKind()) {
+        switch (p.kind) {
             case detail::UiPartKind::RectTransform:
                 if (!rect) rect = static_cast<RectTransform*>(part);
                 break;
@@ -78,6 +78,15 @@ struct ForgetKnownParent {
     ForgetKnownParent(const ForgetKnownParent&) = delete;
     ForgetKnownParent& operator=(const ForgetKnownParent&) = delete;
 };
+
+// The Transform's local matrix; most UI objects are not rotated, and those need no sine and cosine (the
+// same values as Matrix2D::TRS at zero degrees).
+Matrix2D LocalMatrixOf(const Transform& t) {
+    if (t.localRotation != 0) return t.LocalMatrix();
+    const float c = 1, s = 0;
+    return {c * t.localScale.x, -s * t.localScale.y, t.localPosition.x, s * t.localScale.x, c * t.localScale.y,
+            t.localPosition.y};
+}
 
 Matrix2D ParentWorld(const GameObject& object) {
     const Transform* parent = object.transform().parent();
@@ -137,7 +146,7 @@ Node Inspect(GameObject& object, bool isLayerRoot) {
         Component* c = p.component;
         detail::UiPart* part = p.part;
         if (!c->IsAlive()) continue;
-        switch (part->UiKind()) {
+        switch (p.kind) {
             case detail::UiPartKind::RectTransform:
                 if (!n.rect) n.rect = static_cast<RectTransform*>(part);
                 break;
@@ -177,7 +186,7 @@ void DrawTree(RenderTarget& target, GameObject& object, const Matrix2D& parentTo
     if (n.nestedLayer) return;
     if (n.group) alpha = n.group->ignoreParentGroups ? n.group->alpha : alpha * n.group->alpha;
     if (alpha <= 0.0f) return;
-    Matrix2D toScreen = parentToScreen * object.transform().LocalMatrix();
+    Matrix2D toScreen = parentToScreen * LocalMatrixOf(object.transform());
     if (!n.hideOwnGraphic)
         for (int i = 0; i < n.graphicCount; ++i) n.GraphicAt(i)->Draw({target, toScreen, alpha});
     RectTransform* clipRect = n.clips ? n.rect : nullptr;
@@ -202,26 +211,33 @@ struct RaycastWalk {
 void RaycastTree(RaycastWalk& walk, GameObject& object, const Matrix2D& parentToScreen, bool blocks,
                  std::optional<Rect> clip, bool isLayerRoot) {
     if (!object.activeSelf()) return;
+    // Outside an enclosing mask nothing here or below can be hit (clips only shrink going down; nested layers
+    // are walked on their own). Hits keep their order: depth only sorts.
+    if (clip && !clip->Contains(walk.point)) return;
     Node n = Inspect(object, isLayerRoot);
     if (n.nestedLayer) return;
     if (n.group) blocks = n.group->ignoreParentGroups ? n.group->blocksRaycasts : blocks && n.group->blocksRaycasts;
-    Matrix2D toScreen = parentToScreen * object.transform().LocalMatrix();
-    if (n.graphicCount > 0) {
-        bool insideClip = !clip || clip->Contains(walk.point);
+    Matrix2D toScreen = parentToScreen * LocalMatrixOf(object.transform());
+    bool anyTarget = false;
+    for (int i = 0; i < n.graphicCount; ++i) anyTarget = anyTarget || n.GraphicAt(i)->raycastTarget;
+    if (blocks && anyTarget && n.rect) {
         bool invertible = std::fabs(toScreen.Determinant()) > 1e-12f;
         Vector2 local = invertible ? toScreen.Inverse().MultiplyPoint(walk.point) : Vector2();
-        bool inside = invertible && n.rect && n.rect->rect().Contains(local);
-        for (int i = 0; i < n.graphicCount; ++i) {
-            Graphic* g = n.GraphicAt(i);
-            ++walk.depth;
-            if (!blocks || !insideClip || !inside || !g->raycastTarget || !g->IsRaycastLocationValid(local)) continue;
-            walk.out->push_back({&object, g, walk.point, walk.depth});
+        if (invertible && n.rect->rect().Contains(local)) {
+            for (int i = 0; i < n.graphicCount; ++i) {
+                Graphic* g = n.GraphicAt(i);
+                if (g->raycastTarget && g->IsRaycastLocationValid(local))
+                    walk.out->push_back({&object, g, walk.point, walk.depth + i + 1});
+            }
         }
     }
+    walk.depth += n.graphicCount;
     if (n.clips && n.rect) {
         Rect bounds = ScreenBounds(*n.rect, toScreen, n.clipInset);
         clip = clip ? Intersect(*clip, bounds) : bounds;
+        if (!clip->Contains(walk.point)) return;
     }
+    if (object.childCount() == 0) return;
     const Rect mine = n.rect ? n.rect->rect() : Rect();  // hit tests change no rect
     for (int i = 0; i < object.childCount(); ++i)
         if (GameObject* child = object.GetChild(i)) {
@@ -233,13 +249,20 @@ void RaycastTree(RaycastWalk& walk, GameObject& object, const Matrix2D& parentTo
 // Blocking and clipping that apply to a nested layer from the objects above it.
 void InheritedState(const GameObject& layerObject, bool& blocks, std::optional<Rect>& clip) {
     for (const GameObject* o = layerObject.parent(); o; o = o->parent()) {
-        for (CanvasGroup* g : o->GetComponents<CanvasGroup>())
-            if (g->enabled() && !g->blocksRaycasts) blocks = false;
         bool masks = false;
-        for (Mask* m : o->GetComponents<Mask>()) masks = masks || m->enabled();
-        for (RectMask* m : o->GetComponents<RectMask>()) masks = masks || m->enabled();
+        for (const detail::UiPartEntry::Part& p : detail::UiPartsOf(*o).parts) {
+            if (!p.component->IsAlive() || !p.component->enabled()) continue;
+            switch (p.kind) {
+                case detail::UiPartKind::CanvasGroup:
+                    if (!static_cast<CanvasGroup*>(p.part)->blocksRaycasts) blocks = false;
+                    break;
+                case detail::UiPartKind::Mask:
+                case detail::UiPartKind::RectMask: masks = true; break;
+                default: break;
+            }
+        }
         if (!masks) continue;
-        if (auto* rect = o->GetComponent<RectTransform>()) {
+        if (RectTransform* rect = detail::RectTransformOf(*o)) {
             Rect bounds = ScreenBounds(*rect, UiSystem::WorldToScreen(*o) * o->transform().localToWorldMatrix());
             clip = clip ? Intersect(*clip, bounds) : bounds;
         }
@@ -253,8 +276,10 @@ namespace {
 struct LayoutState {
     std::uint64_t sceneVersion = 0;
     std::uint64_t layoutVersion = 0;
-    bool again = true;  // the last pass moved a rectangle (or none ran yet)
+    bool again = true;  // the last whole pass moved a rectangle (or none ran yet)
+    std::vector<Ref<GameObject>> againTrees;  // subtrees whose last pass moved a rectangle
     std::uint64_t passes = 0;
+    std::uint64_t wholePasses = 0;
 };
 
 LayoutState& TheLayoutState() {
@@ -274,49 +299,125 @@ struct RecordingPass {
 
 bool UiSystem::LayoutIsCurrent() {
     const LayoutState& s = TheLayoutState();
-    return !s.again && s.sceneVersion == detail::SceneAccess::ChangeVersion() &&
+    return !s.again && s.againTrees.empty() && s.sceneVersion == detail::SceneAccess::ChangeVersion() &&
            s.layoutVersion == detail::LayoutVersion() && !detail::LayoutWatch::AnyChanged();
 }
 
 namespace {
 
+bool HasEnabledGroup(const GameObject& object) {
+    for (const detail::UiPartEntry::Part& p : detail::UiPartsOf(object).parts)
+        if (p.kind == detail::UiPartKind::LayoutGroup && p.component->IsAlive() && p.component->enabled())
+            return true;
+    return false;
+}
+
 // An object whose rectangle changed can be laid out alone when nothing above reads its size: its parent has
 // no layout group (a fitter above measures only through groups). Null when it needs no layout at all
-// (inactive, or under no enabled canvas); `ok` false when only a whole pass will do.
+// (inactive, or under no enabled canvas); `ok` false when only a whole pass will do. A root canvas is its own.
 GameObject* AloneRoot(Component* rect, bool& ok) {
     ok = true;
     if (!rect || !rect->IsAlive()) return nullptr;
     GameObject& object = rect->gameObject();
     if (!object.activeInHierarchy()) return nullptr;
+    // A root canvas takes its rectangle from the screen: its tree alone.
+    for (const detail::UiPartEntry::Part& p : detail::UiPartsOf(object).parts)
+        if (p.kind == detail::UiPartKind::Canvas && p.component->IsAlive() && p.component->enabled() &&
+            static_cast<Canvas*>(p.part)->isRootCanvas())
+            return &object;
     GameObject* parent = object.parent();
-    if (!parent) {
+    if (!parent) return nullptr;  // under no canvas
+    if (HasEnabledGroup(*parent)) {
         ok = false;
         return nullptr;
     }
-    for (const detail::UiPartEntry::Part& p : detail::UiPartsOf(*parent).parts)
-        if (p.part->UiKind() == detail::UiPartKind::LayoutGroup && p.component->IsAlive() && p.component->enabled()) {
-            ok = false;
-            return nullptr;
-        }
     // The layout walks only the trees of enabled root canvases.
     bool underCanvas = false;
     for (const GameObject* o = &object; o; o = o->parent()) {
         for (const detail::UiPartEntry::Part& p : detail::UiPartsOf(*o).parts)
-            if (p.part->UiKind() == detail::UiPartKind::Canvas && p.component->IsAlive())
+            if (p.kind == detail::UiPartKind::Canvas && p.component->IsAlive())
                 underCanvas = p.component->enabled();
     }
     return underCanvas ? &object : nullptr;
 }
 
-// Lays out the changed rectangles' subtrees alone; false (nothing done) when one of them needs a whole pass.
-bool LayOutChangedSubtrees(const std::vector<Ref<Component>>& rects) {
-    std::vector<GameObject*> roots;
-    for (const Ref<Component>& r : rects) {
-        bool ok = true;
-        GameObject* root = AloneRoot(r.Get(), ok);
-        if (!ok) return false;
-        if (root && std::find(roots.begin(), roots.end(), root) == roots.end()) roots.push_back(root);
+// ---- Structure check ----
+// Objects made, destroyed, switched on or off, re-parented, moved among siblings, or whose UI parts were added,
+// removed, enabled or disabled, found by comparing each object with what the last check saw of it (its pass
+// cache). Each such change needs only a subtree laid out: the object's own when its parent has no layout group
+// (nothing above reads its size), else the group's, and so on up. Leaving, switching off and moving need no
+// layout at all under a parent without a group.
+
+constexpr std::size_t MaxSubtrees = 64;  // more than this at once is cheaper laid out in one pass
+
+struct StructureCheck {
+    std::vector<GameObject*> subtrees;
+    GameObject* walkRoot = nullptr;  // the root canvas object being checked
+    bool everything = false;
+
+    void LayOut(GameObject* object) {
+        // A changed size reaches whoever's group reads it.
+        while (object != walkRoot && object->parent() && HasEnabledGroup(*object->parent())) object = object->parent();
+        if (std::find(subtrees.begin(), subtrees.end(), object) != subtrees.end()) return;
+        if (subtrees.size() >= MaxSubtrees) everything = true;
+        else subtrees.push_back(object);
     }
+};
+
+void CheckTree(StructureCheck& check, GameObject& object, std::uint64_t parent, int index, bool parentHasGroup) {
+    const detail::UiPartEntry& entry = detail::UiPartsOf(object);
+    // A bit per enabled part; one removed moves the components version (the entry holds only live ones).
+    std::uint64_t parts = 0;
+    bool hasGroup = false;
+    for (std::size_t i = 0; i < entry.parts.size(); ++i) {
+        const detail::UiPartEntry::Part& p = entry.parts[i];
+        if (!p.component->enabled()) continue;
+        parts |= 1ull << (i % 64);
+        hasGroup = hasGroup || p.kind == detail::UiPartKind::LayoutGroup;
+    }
+    detail::UiPartEntry::Seen& seen = entry.seen;
+    const bool active = object.activeSelf();
+    const int children = object.childCount();
+    const bool arrived = !seen.visited || seen.parent != parent;  // made, or moved here from elsewhere
+    const bool switched = active != seen.active;
+    const bool partsChanged = seen.components != object.componentsVersion() || seen.parts != parts;
+    const bool reordered = seen.index != index;
+    const bool childrenChanged = seen.children != children;
+    seen = {parent, parts, object.componentsVersion(), index, active ? children : -1, active, true};
+    if (parentHasGroup && (arrived || switched || partsChanged || reordered)) {
+        check.LayOut(object.parent());  // the group places its children again
+    } else if (active && (arrived || switched || partsChanged)) {
+        check.LayOut(&object);
+    }
+    // An inactive subtree is checked, and laid out whole, when it comes back.
+    if (!active) return;
+    if (hasGroup && childrenChanged) check.LayOut(&object);  // a child left
+    for (int i = 0; i < children; ++i)
+        if (GameObject* child = object.GetChild(i)) CheckTree(check, *child, entry.serial, i, hasGroup);
+}
+
+// The subtrees to lay out for the structure changes since the last check, under every enabled root canvas.
+StructureCheck CheckStructure() {
+    StructureCheck check;
+    for (Canvas* canvas : detail::CanvasRegistry::All()) {
+        if (!canvas->isRootCanvas()) continue;
+        GameObject& root = canvas->gameObject();
+        check.walkRoot = &root;
+        const std::uint64_t parent = root.parent() ? detail::UiPartsOf(*root.parent()).serial : 0;
+        CheckTree(check, root, parent, root.GetSiblingIndex(), false);
+    }
+    // A subtree inside another is laid out with it.
+    std::vector<GameObject*> outer;
+    for (GameObject* tree : check.subtrees) {
+        bool inside = false;
+        for (GameObject* other : check.subtrees) inside = inside || (other != tree && tree->IsChildOf(*other));
+        if (!inside) outer.push_back(tree);
+    }
+    check.subtrees = std::move(outer);
+    return check;
+}
+
+void LayOutSubtrees(const std::vector<GameObject*>& roots) {
     for (GameObject* root : roots) {
         for (int axis = 0; axis < 2; ++axis) {
             ForgetKnownParent walk;
@@ -324,34 +425,80 @@ bool LayOutChangedSubtrees(const std::vector<Ref<Component>>& rects) {
             LayoutAxis(*root, axis);
         }
     }
-    return true;
 }
 
 }  // namespace
 
 std::uint64_t UiSystem::layoutPassCount() { return TheLayoutState().passes; }
+std::uint64_t UiSystem::wholeLayoutPassCount() { return TheLayoutState().wholePasses; }
 
 void UiSystem::UpdateLayout() {
     // A screen resize or a new scale reaches the root rectangles here, through their setters.
     for (Canvas* canvas : detail::CanvasRegistry::All()) canvas->FitScreen();
     LayoutState& state = TheLayoutState();
-    // As LayoutIsCurrent, with the watched settings (a hash of each) read once and only when nothing else moved.
-    const bool structural = state.again || state.sceneVersion != detail::SceneAccess::ChangeVersion() ||
-                            detail::LayoutWatch::AnyChanged();
-    if (!structural && state.layoutVersion == detail::LayoutVersion()) return;
+    // As LayoutIsCurrent, with the watched settings (a hash of each) read once.
+    const bool structureMoved = state.sceneVersion != detail::SceneAccess::ChangeVersion();
+    bool everything = state.again || detail::LayoutWatch::AnyChanged();
+    if (!everything && !structureMoved && state.layoutVersion == detail::LayoutVersion() && state.againTrees.empty())
+        return;
     const detail::LayoutChanges changes = std::exchange(detail::PendingLayoutChanges(), {});
-    if (!structural && !changes.everything) {
-        // Only rectangles changed: their subtrees alone, when nothing above them reads their size. What the
-        // subtrees' own layout moves is pending again for the next call.
-        state.layoutVersion = detail::LayoutVersion();
-        if (LayOutChangedSubtrees(changes.rects)) {
-            ++state.passes;
-            return;
-        }
+    std::vector<GameObject*> subtrees;
+    if (structureMoved) {
+        // Checked even before a whole pass, so that the next check compares with the tree as laid out.
+        StructureCheck check = CheckStructure();
+        state.sceneVersion = detail::SceneAccess::ChangeVersion();
+        everything = everything || check.everything;
+        subtrees = std::move(check.subtrees);
     }
+    for (const Ref<GameObject>& tree : std::exchange(state.againTrees, {})) {
+        GameObject* root = tree.Get();
+        if (root && root->activeInHierarchy() && std::find(subtrees.begin(), subtrees.end(), root) == subtrees.end())
+            subtrees.push_back(root);
+    }
+    everything = everything || changes.everything;
+    // Changed rectangles: their subtrees alone, when nothing above them reads their size; those inside a
+    // subtree the structure needs are laid out with it (the rectangles of objects just made, say).
+    const std::size_t structureTrees = subtrees.size();
+    auto covered = [&](Component* rect) {
+        if (!rect || !rect->IsAlive()) return true;
+        for (std::size_t t = 0; t < structureTrees; ++t)
+            if (rect->gameObject().IsChildOf(*subtrees[t])) return true;
+        return false;
+    };
+    for (std::size_t i = 0; !everything && i < changes.rects.size(); ++i) {
+        if (covered(changes.rects[i].Get())) continue;
+        bool ok = true;
+        GameObject* root = AloneRoot(changes.rects[i].Get(), ok);
+        everything = !ok;
+        if (root && std::find(subtrees.begin(), subtrees.end(), root) == subtrees.end()) subtrees.push_back(root);
+    }
+    if (!everything && subtrees.size() <= MaxSubtrees) {
+        state.layoutVersion = detail::LayoutVersion();
+        if (subtrees.empty()) return;
+        {
+            struct MoreRecording {
+                MoreRecording() { detail::LayoutWatch::BeginMorePass(); }
+                ~MoreRecording() { detail::LayoutWatch::EndPass(); }
+                MoreRecording(const MoreRecording&) = delete;
+                MoreRecording& operator=(const MoreRecording&) = delete;
+            } recording;
+            ++state.passes;
+            LayOutSubtrees(subtrees);
+        }
+        // As after a whole pass: subtrees whose pass moved a rectangle run once more, and that stands for the
+        // rectangles it moved (all inside them).
+        if (detail::LayoutVersion() != state.layoutVersion) {
+            for (GameObject* root : subtrees) state.againTrees.emplace_back(root);
+            detail::PendingLayoutChanges() = {};
+            state.layoutVersion = detail::LayoutVersion();
+        }
+        return;
+    }
+    state.againTrees.clear();
     const std::uint64_t before = detail::LayoutVersion();
     RecordingPass recording;
     ++state.passes;
+    ++state.wholePasses;
     for (Canvas* canvas : detail::CanvasRegistry::All()) {
         if (!canvas->isRootCanvas()) continue;
         ForgetKnownParent beforeHorizontal;
@@ -364,7 +511,6 @@ void UiSystem::UpdateLayout() {
     // A pass that moved a rectangle runs once more: what it moved may feed what it laid out before.
     state.again = detail::LayoutVersion() != before;
     detail::PendingLayoutChanges() = {};  // the pass saw them all; `again` stands for its own
-    state.sceneVersion = detail::SceneAccess::ChangeVersion();
     state.layoutVersion = detail::LayoutVersion();
 }
 

@@ -20,13 +20,16 @@ class RenderTarget;
 
 class UiSystem {
 public:
-    // Lays out every root canvas when something that can change a rectangle changed since the last pass:
-    // anchors, pivot or size (RectTransform's setters), the screen or the canvas scale, activation, parenting,
-    // sibling order, components added, removed, enabled or disabled, and the settings the last pass read of
-    // texts and sprites it measured and of layout groups, fitters and layout elements. Else it does nothing.
+    // Lays out when something that can change a rectangle changed since the last pass: anchors, pivot or size
+    // (RectTransform's setters), the screen or the canvas scale, activation, parenting, sibling order, UI
+    // components added, removed, enabled or disabled, and the settings the passes read of texts and sprites
+    // they measured and of layout groups, fitters and layout elements. Else it does nothing. Changed
+    // rectangles and structure lay out only their subtrees when nothing above reads their size (no layout
+    // group on the parent), as a whole pass would place them (engine/ui/README.md, "The passes").
     static void UpdateLayout();
     static bool LayoutIsCurrent();
-    static std::uint64_t layoutPassCount();  // passes run so far (tests and benchmarks)
+    static std::uint64_t layoutPassCount();  // passes run so far, whole or over some subtrees (tests and benchmarks)
+    static std::uint64_t wholeLayoutPassCount();  // of those, the passes over every canvas
     static void Draw(RenderTarget& target);
     // Raycast targets under the point, topmost first; graphics outside their masks, under a CanvasGroup that
     // does not block raycasts, or on inactive objects are passed over.

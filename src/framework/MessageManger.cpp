@@ -48,7 +48,7 @@ void MessageManger::Unfile(int id, const void* instance, const std::string& meth
     if (it == messageEvents.end()) return;
     EntryList& list = it->second.list;
     for (auto e = list.begin(); e != list.end(); ++e) {
-        if ((*e)->action.methInstance == instance && (*e)->methodName == methodName) {
+        if ((*e)->action.methInstance == instance && (*e)->MethodName() == methodName) {
             (*e)->removed = true;  // a delivery walking a snapshot skips it
             list.erase(e);
             break;
@@ -70,10 +70,10 @@ void MessageManger::SafeInvoke(Entry& entry, int id, const std::any& payload) {
     try {
         entry.action.Invoke(id, payload);
     } catch (const std::exception& e) {
-        Util::LogException("MessageManger: handler '" + entry.methodName + "' of message " + std::to_string(id) +
+        Util::LogException("MessageManger: handler '" + entry.MethodName() + "' of message " + std::to_string(id) +
                            " threw " + Util::ExceptionText(e));
     } catch (...) {
-        Util::LogException("MessageManger: handler '" + entry.methodName + "' of message " + std::to_string(id) +
+        Util::LogException("MessageManger: handler '" + entry.MethodName() + "' of message " + std::to_string(id) +
                            " threw a non-standard exception");
     }
 }

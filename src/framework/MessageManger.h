@@ -56,11 +56,13 @@ public:
     void Update() override;  // delivers at most one message
 
 private:
-    // The action lives inside its entry: one allocation per registration, and a delivery reads one block.
+    // The action lives inside its entry: one allocation per registration, and a delivery reads one block. The
+    // method's name is read from its table (which lives as long as the process), not copied: a smaller entry
+    // is fewer misses when 100k of them are made.
     struct Entry {
         template <class T>
-        Entry(const engine::HandlerMethod* method, T* instance) : methodName(method->Name()), action(method, instance) {}
-        std::string methodName;
+        Entry(const engine::HandlerMethod* method, T* instance) : action(method, instance) {}
+        const std::string& MethodName() const { return action.methInfo->Name(); }
         ClientServerLib::MethodInfoAction action;
         bool removed = false;
     };

@@ -10,6 +10,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/EventHandlers.h"
+#include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
@@ -34,6 +35,13 @@ std::shared_ptr<const Sprite> SolidSprite(int w, int h) {
     return Sprite::Create(Texture::FromPixels(w, h, pixels.data()), Rect(0, 0, static_cast<float>(w), static_cast<float>(h)),
                           {0.5f, 0.5f}, Sprite::DefaultPixelsPerUnit, {});
 }
+
+struct HoverProbe : Component, IPointerEnterHandler, IPointerExitHandler {
+    int enters = 0;
+    int exits = 0;
+    void OnPointerEnter(PointerEventData&) override { ++enters; }
+    void OnPointerExit(PointerEventData&) override { ++exits; }
+};
 
 class LayoutOnChangeTest : public UiFixture {
 protected:
@@ -63,11 +71,6 @@ protected:
         Settle();
     }
 
-    // Lays out until a pass changes nothing, as the frames would.
-    void Settle() {
-        for (int i = 0; i < 4; ++i) UiSystem::UpdateLayout();
-        ASSERT_TRUE(UiSystem::LayoutIsCurrent());
-    }
 
     struct Placed {
         std::string path;
@@ -82,10 +85,17 @@ protected:
             for (int i = 0; i < o.childCount(); ++i) walk(*o.GetChild(i));
         };
         walk(canvas->gameObject());
+        if (GameObject* overlay = GameObject::Find("Overlay")) walk(*overlay);
         return out;
     }
 
 public:  // the table's changes reach these
+    // Lays out until a pass changes nothing, as the frames would.
+    void Settle() {
+        for (int i = 0; i < 4; ++i) UiSystem::UpdateLayout();
+        ASSERT_TRUE(UiSystem::LayoutIsCurrent());
+    }
+
     Canvas* canvas = nullptr;
     GameObject *column = nullptr, *label = nullptr, *picture = nullptr, *plain = nullptr, *free = nullptr,
                *other = nullptr;
@@ -101,6 +111,15 @@ TEST_F(LayoutOnChangeTest, EachKindOfChangeLaysOutAgainAsAFullPassWould) {
         const char* what;
         std::function<void(LayoutOnChangeTest&)> change;
         bool seenAtOnce = true;
+        bool alone = false;   // needs only a subtree or a canvas laid out, not every canvas
+        bool moves = true;    // the change moves a rectangle
+        std::function<void(LayoutOnChangeTest&)> prepare = nullptr;  // before the change, laid out
+    };
+    // Under Free (no layout group): a stretched child that can come and go.
+    auto stretched = [](GameObject& parent, const char* name) -> GameObject& {
+        GameObject& o = GameObject::Create(name, &parent);
+        o.AddComponent<RectTransform>().SetAnchors({0.2f, 0}, {1, 0.8f});
+        return o;
     };
     const Case cases[] = {
         {"anchors", [](auto& t) { t.free->template GetComponent<RectTransform>()->SetAnchorMin({0, 0}); }},
@@ -135,27 +154,88 @@ TEST_F(LayoutOnChangeTest, EachKindOfChangeLaysOutAgainAsAFullPassWould) {
         // The screen reaches the canvas at the next pass, which then lays out.
         {"screen size", [](auto&) { Screen::SetSize(1000, 1000); }, false},
         {"canvas scale", [](auto& t) { t.canvas->referenceResolution = {640, 360}; }, false},
+        // Structure changes where nothing above reads the size: only the changed subtree is laid out.
+        {"object made under a free parent", [&](auto& t) { stretched(*t.free, "New"); }, true, true},
+        {"tree with a group made under a free parent", [&](auto& t) {
+             GameObject& list = stretched(*t.free, "List");
+             list.AddComponent<VerticalLayoutGroup>().spacing = 3;
+             list.AddComponent<ContentSizeFitter>().verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+             for (int i = 0; i < 3; ++i) {
+                 GameObject& row = stretched(list, "Row");
+                 row.AddComponent<LayoutElement>().preferredHeight = 10.0f + static_cast<float>(i);
+                 stretched(row, "Inner");
+             }
+         }, true, true},
+        {"object made inside a group's child", [&](auto& t) { stretched(*t.label, "New"); }, true, true},
+        {"object destroyed under a free parent", [](auto& t) { DestroyImmediate(t.free->GetChild(0)); }, true, true,
+         false},
+        {"object switched off under a free parent", [](auto& t) { t.free->GetChild(0)->SetActive(false); }, true, true,
+         false},
+        {"object switched on under a free parent", [](auto& t) { t.free->transform().Find("Later")->gameObject().SetActive(true); },
+         true, true, true, [&](auto& t) {
+             GameObject& later = stretched(*t.free, "Later");
+             t.Settle();
+             later.SetActive(false);
+             t.Settle();
+             t.free->template GetComponent<RectTransform>()->SetSizeDelta({220, 160});  // not seen while off
+         }},
+        {"re-parented to a free parent", [](auto& t) { t.other->SetParent(t.free, false); }, true, true},
+        {"sibling order under a free parent", [&](auto& t) { t.free->GetChild(0)->SetAsLastSibling(); }, true, true,
+         false, [&](auto& t) { stretched(*t.free, "Second"); }},
+        {"group added to a free parent", [](auto& t) {
+             t.free->template AddComponent<VerticalLayoutGroup>().padding.left = 10;
+         }, true, true},
+        {"group enabled on a free parent", [](auto& t) { t.free->template GetComponent<VerticalLayoutGroup>()->SetEnabled(true); },
+         true, true, true, [](auto& t) {
+             auto& g = t.free->template AddComponent<VerticalLayoutGroup>();
+             g.padding.top = 12;
+             g.SetEnabled(false);
+         }},
+        {"text of a label made by a subtree pass", [](auto& t) {
+             t.free->transform().Find("Caption")->gameObject().template GetComponent<Text>()->text = "two\nlines";
+         }, true, false, true, [&](auto& t) {
+             GameObject& caption = stretched(*t.free, "Caption");
+             caption.AddComponent<Text>().text = "one";
+             caption.AddComponent<ContentSizeFitter>().verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+         }},
+        {"canvas made", [&](auto&) {
+             auto& overlay = GameObject::Create("Overlay").AddComponent<Canvas>();
+             stretched(overlay.gameObject(), "Dim");
+         }, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         DestroyImmediate(&canvas->gameObject());
+        if (GameObject* overlay = GameObject::Find("Overlay")) DestroyImmediate(overlay);
         Screen::SetSize(1280, 720);
         SetUp();
+        if (c.prepare) {
+            c.prepare(*this);
+            Settle();
+        }
         const std::vector<Placed> before = Snapshot();
-        const std::uint64_t passes = UiSystem::layoutPassCount();
+        const std::uint64_t passes = UiSystem::layoutPassCount(), whole = UiSystem::wholeLayoutPassCount();
         c.change(*this);
         if (c.seenAtOnce) {
             EXPECT_FALSE(UiSystem::LayoutIsCurrent());
         }
         Settle();
-        EXPECT_GT(UiSystem::layoutPassCount(), passes);
+        if (c.moves) {
+            EXPECT_GT(UiSystem::layoutPassCount(), passes);
+        }
+        if (c.alone) {
+            EXPECT_EQ(UiSystem::wholeLayoutPassCount(), whole) << "laid out every canvas";
+        }
         const std::vector<Placed> after = Snapshot();
-        EXPECT_NE(after, before);
+        if (c.moves) {
+            EXPECT_NE(after, before);
+        }
         // A pass forced on the same inputs moves nothing: the skipped passes missed nothing.
         detail::LayoutChanged();
         Settle();
         EXPECT_EQ(Snapshot(), after);
     }
+    if (GameObject* overlay = GameObject::Find("Overlay")) DestroyImmediate(overlay);
     Screen::SetSize(1280, 720);
 }
 
@@ -183,15 +263,9 @@ TEST_F(LayoutOnChangeTest, UnchangedFramesDoNoPassAndNoHitTest) {
 }
 
 TEST_F(LayoutOnChangeTest, ARestingPointerSeesTheUiThatChangedUnderIt) {
-    struct Hover : Component, IPointerEnterHandler, IPointerExitHandler {
-        int enters = 0;
-        int exits = 0;
-        void OnPointerEnter(PointerEventData&) override { ++enters; }
-        void OnPointerExit(PointerEventData&) override { ++exits; }
-    };
     GameObject& target = CreateRect("Target", canvas->gameObject(), {0, 300}, {100, 100});
     target.AddComponent<Image>();
-    auto& hover = target.AddComponent<Hover>();
+    auto& hover = target.AddComponent<HoverProbe>();
     Step(1);
     std::optional<Vector2> centre = UiSystem::ScreenCenterOf(target);
     ASSERT_TRUE(centre);
@@ -205,6 +279,54 @@ TEST_F(LayoutOnChangeTest, ARestingPointerSeesTheUiThatChangedUnderIt) {
     target.GetComponent<RectTransform>()->SetSizeDelta({100, 100});
     Step(1);
     EXPECT_EQ(hover.enters, 2);
+}
+
+TEST_F(LayoutOnChangeTest, AMouseThatIsNotOverTheWindowHoversNothing) {
+    // At the screen's origin, where a mouse that never reported sits.
+    GameObject& target = CreateRect("Target", canvas->gameObject(), {-640, -360}, {100, 100});
+    target.AddComponent<Image>();
+    auto& hover = target.AddComponent<HoverProbe>();
+    Step(1);
+    ASSERT_EQ(UiSystem::RaycastAll(Input::mousePosition()).size(), 1u);
+    auto changeTheUi = [&] {
+        text->text += " more";
+        free->SetActive(!free->activeSelf());
+    };
+    std::uint64_t raycasts = UiSystem::raycastCount();
+    changeTheUi();
+    Step(3);
+    EXPECT_EQ(UiSystem::raycastCount(), raycasts) << "no mouse event ever came";
+    EXPECT_EQ(hover.enters, 0);
+    EXPECT_FALSE(EventSystem::IsPointerOverGameObject());
+
+    // The first real event hit-tests, and from then on the UI changing under the resting mouse does.
+    Input::FeedMouseMove({0, 0});
+    Step(1);
+    EXPECT_EQ(hover.enters, 1);
+    EXPECT_TRUE(EventSystem::IsPointerOverGameObject());
+    raycasts = UiSystem::raycastCount();
+    changeTheUi();
+    Step(1);
+    EXPECT_EQ(UiSystem::raycastCount(), raycasts + 1);
+
+    // Leaving the window leaves the target; then UI changes hit-test nothing until the mouse comes back.
+    Input::FeedMouseLeave();
+    Step(1);
+    EXPECT_EQ(hover.exits, 1);
+    raycasts = UiSystem::raycastCount();
+    changeTheUi();
+    Step(2);
+    EXPECT_EQ(UiSystem::raycastCount(), raycasts);
+    Input::FeedMouseMove({0, 0});  // back at the same place
+    Step(1);
+    EXPECT_EQ(hover.enters, 2);
+
+    // A press is a real event too.
+    Input::FeedMouseLeave();
+    Step(1);
+    Input::FeedMouseButton(0, true, {0, 0});
+    Step(1);
+    EXPECT_EQ(hover.enters, 3);
 }
 
 }  // namespace

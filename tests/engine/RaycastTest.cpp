@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiSystem.h"
@@ -187,6 +191,111 @@ TEST_F(RaycastTest, PointerCallbacksComeInThePlayersOrderAndReachTheHandlerAbove
     probe.log.clear();
     Drag(Centre, Centre + Vector2(300, 0), 6);  // leaves the card while dragging
     EXPECT_EQ(probe.log, (std::vector<std::string>{"down", "begin-drag", "drag", "exit", "drag", "up", "end-drag"}));
+}
+
+// The hit test a plain walk over the tree would give, from first principles: every enabled target graphic of an
+// object active in the hierarchy whose rectangle holds the point, inside the screen box of every enclosing mask,
+// and not under a group that stops raycasts; topmost (last drawn) first.
+std::vector<const Graphic*> PlainRaycast(GameObject& root, Vector2 point) {
+    std::vector<const Graphic*> drawn;
+    auto screenBox = [](const GameObject& o, float inset) {
+        Rect r = o.GetComponent<RectTransform>()->rect();
+        Matrix2D m = UiSystem::WorldToScreen(o) * o.transform().localToWorldMatrix();
+        Vector2 c[4] = {m.MultiplyPoint({r.xMin() + inset, r.yMin() + inset}), m.MultiplyPoint({r.xMin() + inset, r.yMax() - inset}),
+                        m.MultiplyPoint({r.xMax() - inset, r.yMax() - inset}), m.MultiplyPoint({r.xMax() - inset, r.yMin() + inset})};
+        float x0 = c[0].x, x1 = x0, y0 = c[0].y, y1 = y0;
+        for (Vector2 v : c) {
+            x0 = std::min(x0, v.x), x1 = std::max(x1, v.x), y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
+        }
+        return Rect::MinMax(x0, y0, x1, std::max(y0, y1));
+    };
+    auto hit = [&](const GameObject& o) {
+        std::vector<const GameObject*> chain;  // root first
+        for (const GameObject* a = &o; a; a = a->parent()) chain.insert(chain.begin(), a);
+        bool blocks = true;
+        for (const GameObject* a : chain) {
+            auto* g = a->GetComponent<CanvasGroup>();
+            if (g && g->enabled()) blocks = g->ignoreParentGroups ? g->blocksRaycasts : blocks && g->blocksRaycasts;
+            if (a == &o) break;
+            auto* mask = a->GetComponent<Mask>();
+            auto* rectMask = a->GetComponent<RectMask>();
+            bool clips = (mask && mask->enabled()) || (rectMask && rectMask->enabled());
+            if (clips && !screenBox(*a, rectMask && rectMask->enabled() ? rectMask->padding : 0).Contains(point)) return false;
+        }
+        return blocks && UiSystem::RectangleContainsScreenPoint(*o.GetComponent<RectTransform>(), point);
+    };
+    std::function<void(GameObject&)> walk = [&](GameObject& o) {
+        if (!o.activeInHierarchy()) return;
+        for (Graphic* g : o.GetComponents<Graphic>())
+            if (g->enabled() && g->raycastTarget && hit(o)) drawn.push_back(g);
+        for (int i = 0; i < o.childCount(); ++i) walk(*o.GetChild(i));
+    };
+    walk(root);
+    return {drawn.rbegin(), drawn.rend()};
+}
+
+TEST_F(RaycastTest, TheWalkHitsWhatAPlainWalkWouldOnRandomTrees) {
+    struct Case {
+        std::uint32_t seed;
+        float rotated;  // the share of objects rotated, scaled, masked, grouped and inactive
+        float scaled;
+        float masked;
+        float grouped;
+        float inactive;
+    };
+    const Case cases[] = {
+        {1, 0, 0, 0, 0, 0},         {2, 0.3f, 0, 0, 0, 0},       {3, 0, 0.4f, 0, 0, 0},
+        {4, 0, 0, 0.3f, 0, 0},      {15, 0, 0, 0, 0.3f, 0},       {6, 0, 0, 0, 0, 0.2f},
+        {7, 0.2f, 0.2f, 0.2f, 0.2f, 0.1f}, {8, 0.3f, 0.3f, 0.3f, 0.3f, 0.1f}, {9, 0.5f, 0.5f, 0.4f, 0.4f, 0.1f},
+        {10, 0.2f, 0.2f, 0.5f, 0.2f, 0.05f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("seed " + std::to_string(c.seed));
+        std::mt19937 rng(c.seed);
+        auto chance = [&](float p) { return std::uniform_real_distribution<float>(0, 1)(rng) < p; };
+        auto between = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+        Canvas& canvas = CreateCanvas();
+        int made = 0;
+        std::function<void(GameObject&, int)> grow = [&](GameObject& parent, int depth) {
+            int children = depth >= 4 ? 0 : std::uniform_int_distribution<int>(1, 4)(rng);
+            for (int i = 0; i < children && made < 80; ++i) {
+                GameObject& o = CreateRect("O" + std::to_string(made++), parent, {between(-300, 300), between(-200, 200)},
+                                           {between(20, 400), between(20, 300)});
+                if (chance(c.rotated)) o.transform().localRotation = between(-180, 180);
+                if (chance(c.scaled)) o.transform().localScale = {between(0.4f, 1.6f) * (chance(0.15f) ? -1.0f : 1.0f), between(0.4f, 1.6f), 1};
+                if (chance(0.75f)) {
+                    auto& image = o.AddComponent<Image>();
+                    image.raycastTarget = chance(0.85f);
+                    image.SetEnabled(chance(0.9f));
+                }
+                if (chance(c.masked)) {
+                    if (chance(0.5f)) o.AddComponent<Mask>().showMaskGraphic = chance(0.5f);
+                    else o.AddComponent<RectMask>().padding = between(0, 30);
+                }
+                if (chance(c.grouped)) {
+                    auto& group = o.AddComponent<CanvasGroup>();
+                    group.blocksRaycasts = chance(0.5f);
+                    group.ignoreParentGroups = chance(0.3f);
+                    group.SetEnabled(chance(0.9f));
+                }
+                grow(o, depth + 1);
+                if (chance(c.inactive)) o.SetActive(false);
+            }
+        };
+        grow(canvas.gameObject(), 0);
+        Step(1);
+        int hits = 0;
+        for (int i = 0; i < 150; ++i) {
+            Vector2 point(between(0, 1280), between(0, 720));
+            std::vector<const Graphic*> fast;
+            for (const RaycastResult& r : EventSystem::RaycastAll(point)) fast.push_back(r.graphic);
+            std::vector<const Graphic*> plain = PlainRaycast(canvas.gameObject(), point);
+            ASSERT_EQ(fast, plain) << "at " << point.x << ", " << point.y;
+            hits += static_cast<int>(plain.size());
+        }
+        EXPECT_GT(hits, 0);
+        DestroyImmediate(&canvas.gameObject());
+    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/core/MainThread.h"
 #include "engine/core/Object.h"
 #include "engine/net/CurlLibrary.h"
+#include "WebRequestTesting.h"
 
 namespace {
 
@@ -87,30 +88,9 @@ private:
     httplib::MultipartFormDataMap files;
 };
 
-// Runs the main thread's posted calls, as frames would, until pred holds.
-bool PumpUntil(const std::function<bool()>& pred, std::chrono::milliseconds timeout = 10s) {
-    auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (std::chrono::steady_clock::now() < deadline) {
-        engine::MainThread::RunPosted();
-        if (pred()) return true;
-        std::this_thread::yield();
-    }
-    return false;
-}
-
-struct Result {
-    bool called = false;
-    bool onMainThread = false;
-    engine::WebResponse response;
-};
-
-std::function<void(const engine::WebResponse&)> Into(Result& r) {
-    return [&r](const engine::WebResponse& res) {
-        r.called = true;
-        r.onMainThread = engine::MainThread::IsMainThread();
-        r.response = res;
-    };
-}
+using webtest::Into;
+using webtest::PumpUntil;
+using webtest::Result;
 
 class ThreadedWebRequest : public testing::Test {
 protected:
@@ -237,15 +217,16 @@ TEST_F(ThreadedWebRequest, NoCompletionRunsForADestroyedOwnerOrAnAbortedRequest)
     EXPECT_FALSE(handle->IsDone());
 }
 
-// libcurl is loaded on the first request, once per process: the case of a library that cannot be loaded runs
-// in a fresh process of its own. Every request fails with the reason, none crashes or hangs.
+// libcurl is loaded on the first request it serves (https:// here; plain http:// never needs it), once per
+// process: the case of a library that cannot be loaded runs in a fresh process of its own. Every such request
+// fails with the reason, none crashes or hangs.
 void SendWithoutTheLibraryAndExit() {
     engine::MainThread::SetMainThreadToCurrent();
     engine::detail::SetCurlLibraryName("libcurl-not-installed.so.4");
     Result first;
     Result second;
-    engine::WebRequest::Get("http://127.0.0.1:1/first").Send(Into(first));
-    engine::WebRequest::PostText("http://127.0.0.1:1/second", "x", "text/plain").Send(Into(second));
+    engine::WebRequest::Get("https://127.0.0.1:1/first").Send(Into(first));
+    engine::WebRequest::PostText("https://127.0.0.1:1/second", "x", "text/plain").Send(Into(second));
     bool done = PumpUntil([&] { return first.called && second.called; });
     std::cerr << "first: " << first.response.error << "\nsecond: " << second.response.error << "\n";
     bool failed = !first.response.ok && !second.response.ok && first.response.error == second.response.error;

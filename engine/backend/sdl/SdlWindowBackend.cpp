@@ -127,6 +127,8 @@ void SdlWindowBackend::HandleEvent(const SDL_Event& e) {
                 Application::SetFocus(true);
             else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
                 Application::SetFocus(false);
+            else if (e.window.event == SDL_WINDOWEVENT_LEAVE)
+                Input::FeedMouseLeave();  // the next motion brings it back
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which != SDL_TOUCH_MOUSEID)
