@@ -43,6 +43,10 @@ public:
 
     static std::string EffectPath(std::string_view name);
     static std::string VoicePath(std::string_view name);  // with the stored voice's folder
+    static std::string BingoSoundPath(std::string_view name);  // the clip PlayBingoSound plays
+    static std::string NumberPath(int number);                 // the clip PlayNumber plays
+    // Loads a clip into the cache now, so that its first play decodes nothing; false when it is missing.
+    bool Preload(const std::string& path);
     static std::string GetGenderFileName();
 
     // What plays, for tests and the settings screens.
