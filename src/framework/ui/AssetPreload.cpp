@@ -24,8 +24,3 @@ void AssetPreload::AddSprite(std::string_view path) {
 void AssetPreload::AddClip(const std::string& path) {
     SoundManager::instance()->Preload(path);
 }
-
-void AssetPreload::Clear() {
-    sprites.clear();
-    tried.clear();
-}

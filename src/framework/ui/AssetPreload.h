@@ -27,7 +27,6 @@ public:
     void AddClip(const std::string& path);
 
     std::size_t SpriteCount() const { return sprites.size(); }
-    void Clear();
 
 private:
     std::vector<std::shared_ptr<const engine::Sprite>> sprites;

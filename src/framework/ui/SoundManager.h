@@ -1,8 +1,9 @@
 #pragma once
 // Plays the game's sounds by name: one-shot effects, looping sounds (music and alarms, one source per path) and
 // the voice (countdowns, bingo calls, called numbers) in the player's male or female voice. Two stored switches
-// gate it, read at every call. Clips load on first use and stay cached; a missing clip plays nothing (Resources
-// warns once) and is tried again next time. A scene singleton on "[GameManager]"; main thread only.
+// gate it, read at every call. Clips load on first use (or Preload) and stay cached; a missing clip plays
+// nothing (Resources warns once) and is tried again next time. A scene singleton on "[GameManager]"; main
+// thread only.
 
 #include <array>
 #include <map>
