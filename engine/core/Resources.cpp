@@ -22,6 +22,7 @@ struct Cache {
     std::filesystem::path root = "assets";
     std::map<std::string, std::shared_ptr<const void>, std::less<>> assets;  // kind + '\n' + path
     std::set<std::string, std::less<>> warned;
+    std::uint64_t loads = 0;
 };
 
 Cache& TheCache() {
@@ -117,6 +118,7 @@ std::shared_ptr<const void> Resources::LoadAny(const std::type_info& kind, std::
         WarnOnce(cache, path, "Resources: no asset at '" + std::string(path) + "'");
         return nullptr;
     }
+    ++cache.loads;
     std::string error;
     std::shared_ptr<const void> asset;
     try {
@@ -196,6 +198,12 @@ std::size_t Resources::CachedCount() {
     Cache& cache = TheCache();
     std::lock_guard lock(cache.mutex);
     return cache.assets.size();
+}
+
+std::uint64_t Resources::LoadCount() {
+    Cache& cache = TheCache();
+    std::lock_guard lock(cache.mutex);
+    return cache.loads;
 }
 
 }  // namespace engine

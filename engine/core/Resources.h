@@ -54,6 +54,9 @@ public:
     static void UnloadUnused();  // drops cached assets that only the cache holds
     static void UnloadAll();     // the whole cache, and forgets which paths were warned about
     static std::size_t CachedCount();
+    // Files decoded since the start (cache misses that found a file), for tests and benchmarks of what loads
+    // when.
+    static std::uint64_t LoadCount();
 
 private:
     static std::shared_ptr<const void> LoadAny(const std::type_info& kind, std::string_view path,

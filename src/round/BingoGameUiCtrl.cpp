@@ -46,6 +46,16 @@ constexpr std::int32_t InRoundTutorialStep = 3;
 constexpr float PageScrollTime = 0.3f;
 constexpr float PageSettleTime = 0.4f;
 
+// What a round plays besides its spoken numbers; the voiced names in the player's voice.
+// clang-format off
+constexpr std::array<std::string_view, 23> RoundSounds{
+    SoundType::go321, SoundType::ready_go, SoundType::round_over, SoundType::bingo1, "bingo2", "bingo3",
+    "bingo4", SoundType::daub, SoundType::daub_coin, SoundType::daub_xp, SoundType::daub_events,
+    SoundType::daub_chest, SoundType::daub_wrong, SoundType::add_time, SoundType::gem_move,
+    SoundType::powerup_use, SoundType::powerup_charge, SoundType::rocket, SoundType::bonus_get,
+    SoundType::close_menu, SoundType::click, SoundType::last10_1, SoundType::last10_2};
+// clang-format on
+
 engine::GameObject* Child(const engine::Component& owner, std::string_view path) {
     engine::Transform* found = owner.transform().Find(path);
     return found ? &found->gameObject() : nullptr;
@@ -124,6 +134,16 @@ void BingoGameUiCtrl::Start() {
     After(PlayerDataMannager::openUIUseTime + 0.1f, [this] { DelayGameStart(); });
     ChildStart();
     SetBackGround();
+    PreloadRound();
+}
+
+// Behind the fade and the countdown: every window close unloads what nothing holds, so without this each
+// round would decode its balls, flights and voice again as they first show.
+void BingoGameUiCtrl::PreloadRound() {
+    preload.AddImagesUnder(gameObject());
+    for (std::string_view name : RoundSounds) preload.AddClip(SoundManager::BingoSoundPath(name));
+    for (std::int32_t number = 1; number <= HighestBall; ++number)
+        preload.AddClip(SoundManager::NumberPath(number));
 }
 
 void BingoGameUiCtrl::Update() {

@@ -18,6 +18,7 @@
 #include "engine/core/Ref.h"
 #include "framework/BingoNodeType.h"
 #include "framework/GameAsset.h"
+#include "framework/ui/AssetPreload.h"
 #include "player/GameState.h"
 #include "round/BingoGamePlaneCtrl.h"
 
@@ -35,6 +36,8 @@ public:
     // Percent chance of the round-start pool diamond by the diamonds already in the room's pool.
     static constexpr std::array<float, 5> poolBoundDiamonShowPro{100, 30, 10, 2, -1};
     static constexpr std::int32_t CardsPerPage = 2;
+    // The numbers the caller can call, the extra balls' included.
+    static constexpr std::int32_t HighestBall = 75;
 
     std::vector<engine::Ref<BingoGamePlaneCtrl>> Panels;  // card PanalId k at index k - 1
     // The round's balls in call order, drawn by the room screen when it is created (extra balls appended).
@@ -95,6 +98,10 @@ public:
     virtual void OnCallNumberSpeechChange(int id, const std::any& payload);
     virtual void OnOnUseRocketAniFinish(int id, const std::any& card);
 
+    // What the screen loaded when it started and holds while it lives: the sprites of its window (templates
+    // and hidden overlays too) and, in SoundManager's cache, the round's clips.
+    const AssetPreload& Preloaded() const { return preload; }
+
     // ---- Closing ----
     virtual void CloseUI();
     virtual void ColoseGameUI(const GameAsset& next);
@@ -111,6 +118,7 @@ protected:
     void GameStartCreteZhuanShi();
     void ReBuildPanelGirdPos();
     void SetBackGround();
+    void PreloadRound();
     std::int32_t IndexOf(const BingoGamePlaneCtrl* card) const;
     // Runs fn after seconds unless this screen is gone by then.
     void After(float seconds, std::function<void()> fn);
@@ -121,6 +129,7 @@ protected:
     engine::Ref<engine::GameObject> m_PanelContainer;  // "GameContent/CardScrollRect/CardView/CardCotant"
     engine::Ref<engine::ScrollRect> m_PanelConainerScroll;  // "GameContent/CardScrollRect"
     engine::Ref<engine::Image> m_Background;                // "UnImprotant/Background"
+    AssetPreload preload;
 
 private:
     static inline engine::Ref<BingoGameUiCtrl> s_instance;

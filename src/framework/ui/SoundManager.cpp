@@ -23,9 +23,21 @@ std::string SoundManager::VoicePath(std::string_view name) {
 bool SoundManager::CanPlayBackSound() { return engine::Prefs::GetInt(PlayerSetBackgroundMusicKey, 1) == 1; }
 bool SoundManager::CanPlaySoundEffect() { return engine::Prefs::GetInt(PlayerSetSoundEffectKey, 1) == 1; }
 
-void SoundManager::PlayBingoSound(std::string_view name, bool isLoop, bool isStop) {
+std::string SoundManager::BingoSoundPath(std::string_view name) {
     bool voiced = std::find(needGender.begin(), needGender.end(), name) != needGender.end();
-    RealPlaySound(voiced ? VoicePath(name) : EffectPath(name), isLoop, isStop);
+    return voiced ? VoicePath(name) : EffectPath(name);
+}
+
+std::string SoundManager::NumberPath(int number) {
+    return VoicePath(std::to_string(number));
+}
+
+bool SoundManager::Preload(const std::string& path) {
+    return LoadAudioClip(path) != nullptr;
+}
+
+void SoundManager::PlayBingoSound(std::string_view name, bool isLoop, bool isStop) {
+    RealPlaySound(BingoSoundPath(name), isLoop, isStop);
 }
 
 void SoundManager::RealPlaySound(const std::string& path, bool isLoop, bool isStop) {
@@ -36,7 +48,9 @@ void SoundManager::RealPlaySound(const std::string& path, bool isLoop, bool isSt
     if (CanPlaySoundEffect()) PlayOneShot(path);
 }
 
-void SoundManager::PlayNumber(int number) { RealPlaySound(VoicePath(std::to_string(number))); }
+void SoundManager::PlayNumber(int number) {
+    RealPlaySound(NumberPath(number));
+}
 
 void SoundManager::DealyPlaySound(std::string name, float dealy) {
     engine::Ref<SoundManager> self(this);

@@ -1,8 +1,9 @@
 #pragma once
 // Plays the game's sounds by name: one-shot effects, looping sounds (music and alarms, one source per path) and
 // the voice (countdowns, bingo calls, called numbers) in the player's male or female voice. Two stored switches
-// gate it, read at every call. Clips load on first use and stay cached; a missing clip plays nothing (Resources
-// warns once) and is tried again next time. A scene singleton on "[GameManager]"; main thread only.
+// gate it, read at every call. Clips load on first use (or Preload) and stay cached; a missing clip plays
+// nothing (Resources warns once) and is tried again next time. A scene singleton on "[GameManager]"; main
+// thread only.
 
 #include <array>
 #include <map>
@@ -43,6 +44,10 @@ public:
 
     static std::string EffectPath(std::string_view name);
     static std::string VoicePath(std::string_view name);  // with the stored voice's folder
+    static std::string BingoSoundPath(std::string_view name);  // the clip PlayBingoSound plays
+    static std::string NumberPath(int number);                 // the clip PlayNumber plays
+    // Loads a clip into the cache now, so that its first play decodes nothing; false when it is missing.
+    bool Preload(const std::string& path);
     static std::string GetGenderFileName();
 
     // What plays, for tests and the settings screens.
