@@ -9,6 +9,7 @@
 
 #include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -74,13 +75,14 @@ struct World {
     engine::Harness harness;
 };
 
-// state.range(0): the room's number in the room table.
-void BM_WholeRoundOf4CardsWithAutoDaub(benchmark::State& state) {
+// Whole rounds of the room; with a mouse resting over the window, UI changes hit-test it again.
+void PlayWholeRounds(benchmark::State& state, int room, bool mouseOverWindow) {
     World world;
+    if (mouseOverWindow) engine::Input::FeedMouseMove({640, 360});
     std::int64_t frames = 0;
     const std::uint64_t passes = engine::UiSystem::layoutPassCount(), raycasts = engine::UiSystem::raycastCount();
     for (auto _ : state) {
-        world.OpenRound(static_cast<int>(state.range(0)));
+        world.OpenRound(room);
         for (int frame = 0; PlayerDataMannager::gameState() != GameState::GameOver && frame < 100'000;
              ++frame) {
             world.harness.Step(1);
@@ -99,6 +101,12 @@ void BM_WholeRoundOf4CardsWithAutoDaub(benchmark::State& state) {
         static_cast<double>(engine::UiSystem::layoutPassCount() - passes), benchmark::Counter::kAvgIterations);
     state.counters["raycasts"] = benchmark::Counter(
         static_cast<double>(engine::UiSystem::raycastCount() - raycasts), benchmark::Counter::kAvgIterations);
+    if (mouseOverWindow) engine::Input::FeedMouseLeave();
+}
+
+// state.range(0): the room's number in the room table.
+void BM_WholeRoundOf4CardsWithAutoDaub(benchmark::State& state) {
+    PlayWholeRounds(state, static_cast<int>(state.range(0)), false);
 }
 // Classic, pirate, gold miner, three pigs, Egyptian diamonds, gift.
 BENCHMARK(BM_WholeRoundOf4CardsWithAutoDaub)
@@ -111,6 +119,10 @@ BENCHMARK(BM_WholeRoundOf4CardsWithAutoDaub)
     ->Arg(16)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime();
+
+// The classic round played in a window with the mouse resting over the cards.
+void BM_WholeClassicRoundUnderARestingMouse(benchmark::State& state) { PlayWholeRounds(state, 1, true); }
+BENCHMARK(BM_WholeClassicRoundUnderARestingMouse)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 // Mid-round: balls on the rail, the board half coloured, cards daubed, the meter charging. Made for each
 // benchmark that uses it and gone before the process ends, so no object outlives the engine's statics.

@@ -14,7 +14,7 @@ void Build(UiPartEntry& e, const GameObject& object) {
     for (int i = 0; i < object.componentCount(); ++i) {
         Component* c = object.GetComponentAt(i);
         if (!c->IsAlive()) continue;
-        auto* part = dynamic_cast<UiPart*>(c);
+        auto* part = ComponentCast<UiPart>(c);
         if (!part) continue;
         e.parts.push_back({part, c, part->UiKind()});
         if (!e.rect && e.parts.back().kind == UiPartKind::RectTransform)

@@ -522,8 +522,9 @@ void UiSystem::Draw(RenderTarget& target) {
         // A nested layer still fades with the groups above it.
         float alpha = 1;
         for (const GameObject* o = object.parent(); o; o = o->parent()) {
-            for (CanvasGroup* g : o->GetComponents<CanvasGroup>())
-                if (g->enabled()) alpha *= g->alpha;
+            o->ForEachComponent<CanvasGroup>([&](CanvasGroup& g) {
+                if (g.enabled()) alpha *= g.alpha;
+            });
         }
         ForgetKnownParent walk;
         DrawTree(target, object, parentToScreen, alpha, true);
