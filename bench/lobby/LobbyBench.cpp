@@ -1,7 +1,8 @@
 // The lobby's costs. Opening the lobby with every room of the room table, from the router's open to the frame
 // after its Start (items, locks, the queue): goal under 5 ms. The main road headless at fixed 1/30 s steps
 // (start-up, the lobby, room 1, the bet, a whole round with auto-daub, the summary, back to the lobby):
-// goal under 0.5 s of CPU, with the process's peak resident memory (goal under 60 MB).
+// goal under 0.5 s of CPU, with the process's peak resident memory (goal under 60 MB). Drawing the settled
+// lobby at 1280x720, last, so the textures it loads are not in that peak.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -10,6 +11,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Renderer.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/MediaSetup.h"
@@ -41,9 +44,16 @@ void ForgetPlayerState() {
     DatingUICtrl::ResetForTests();
 }
 
-// A headless world with a 1280x720 canvas, the scheduler running and a player past the tutorial.
+void RegisterLobby() {
+    engine::RegisterMedia();
+    RegisterUIKit();
+    RegisterLobbyComponents();
+}
+
+// A headless world with a 1280x720 canvas, the scheduler running and a player of `level` past the tutorial.
 struct World {
-    World() : harness(BINGO_ASSETS_DIR) {
+    explicit World(int level) : harness(BINGO_ASSETS_DIR) {
+        RegisterLobby();
         ForgetPlayerState();
         engine::GameObject& canvas = engine::GameObject::Create("Canvas");
         canvas.AddComponent<engine::Canvas>();
@@ -53,17 +63,14 @@ struct World {
         TipUIManagerCtrl::instance();
         TouristGuideManager::SetTouristGuideState(TouristGuideManager::jumpTouristGuideIndex, 1);
         harness.Step(2);
+        PlayerGlobalData::PlayerCurrentLevel(level);
     }
     ~World() { ForgetPlayerState(); }
     engine::Harness harness;
 };
 
 void BM_OpenTheLobbyWithEveryRoom(benchmark::State& state) {
-    engine::RegisterMedia();
-    RegisterUIKit();
-    RegisterLobbyComponents();
-    World world;
-    PlayerGlobalData::PlayerCurrentLevel(12);
+    World world(12);
     for (auto _ : state) {
         GameTypeMannager::instance()->OpenDating();
         world.harness.Step(1);
@@ -89,9 +96,7 @@ void RunUntil(engine::Harness& harness, Done done, double limit = 30) {
 }
 
 void BM_MainRoadHeadless(benchmark::State& state) {
-    engine::RegisterMedia();
-    RegisterUIKit();
-    RegisterLobbyComponents();
+    RegisterLobby();
     StartMain::services.postRegister = [](StartMain::ReplyCallback reply) { reply(false, "offline"); };
     int rounds = 0;  // played to their game over
     for (auto _ : state) {
@@ -141,5 +146,21 @@ void BM_MainRoadHeadless(benchmark::State& state) {
     state.counters["rounds"] = benchmark::Counter(rounds, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_MainRoadHeadless)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+// Drawing the lobby at the reference size with the software renderer, after its opening tweens have settled.
+void BM_DrawLobbyFrame1280x720(benchmark::State& state) {
+    World world(12);
+    GameTypeMannager::instance()->OpenDating();
+    world.harness.Step(90);
+    engine::RenderTarget target(1280, 720);
+    engine::Renderer::DrawFrame(target);
+    for (auto _ : state) {
+        engine::Renderer::DrawFrame(target);
+        benchmark::DoNotOptimize(target.Surface());
+    }
+    GameTypeMannager::instance()->CloseDating(true);
+    world.harness.Step(1);
+}
+BENCHMARK(BM_DrawLobbyFrame1280x720)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -75,6 +75,8 @@ BINGO_FORWARD(Sdl, void, SDL_DestroyWindow, (SDL_Window * window), (window), voi
 BINGO_FORWARD(Sdl, void, SDL_GetWindowSize, (SDL_Window * window, int* w, int* h), (window, w, h), void())
 BINGO_FORWARD(Sdl, int, SDL_GetDisplayUsableBounds, (int displayIndex, SDL_Rect* rect), (displayIndex, rect),
               -1)
+BINGO_FORWARD(Sdl, int, SDL_GetWindowDisplayMode, (SDL_Window * window, SDL_DisplayMode* mode), (window, mode),
+              -1)
 BINGO_FORWARD(Sdl, SDL_Renderer*, SDL_CreateRenderer, (SDL_Window * window, int index, Uint32 flags),
               (window, index, flags), nullptr)
 BINGO_FORWARD(Sdl, void, SDL_DestroyRenderer, (SDL_Renderer * renderer), (renderer), void())

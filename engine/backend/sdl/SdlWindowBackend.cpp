@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "engine/audio/AudioMixer.h"
+#include "engine/backend/FramePacer.h"
 #include "engine/backend/sdl/SdlKeys.h"
 #include "engine/core/Application.h"
 #include "engine/core/CommandLine.h"
@@ -74,7 +75,6 @@ std::unique_ptr<Backend> SdlWindowBackend::Create() {
     }
     backend->renderer =
         SDL_CreateRenderer(backend->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    backend->vsync = backend->renderer != nullptr;
     if (!backend->renderer)
         backend->renderer = SDL_CreateRenderer(backend->window, -1, SDL_RENDERER_SOFTWARE);
     if (!backend->renderer) {
@@ -82,6 +82,7 @@ std::unique_ptr<Backend> SdlWindowBackend::Create() {
         return nullptr;
     }
     backend->UpdateScreenSize();
+    backend->UpdateRefreshRate();
     Renderer::Install();
     Renderer::SetPresentTarget(&backend->canvas);
     AudioMixer::Open();  // a missing device warns once; the game runs silent
@@ -123,6 +124,8 @@ void SdlWindowBackend::HandleEvent(const SDL_Event& e) {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
                 UpdateScreenSize();
+            else if (e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
+                UpdateRefreshRate();
             else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
                 Application::SetFocus(true);
             else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
@@ -173,6 +176,11 @@ void SdlWindowBackend::HandleEvent(const SDL_Event& e) {
     }
 }
 
+void SdlWindowBackend::UpdateRefreshRate() {
+    SDL_DisplayMode mode{};
+    refreshRate = SDL_GetWindowDisplayMode(window, &mode) == 0 ? mode.refresh_rate : 0;
+}
+
 bool SdlWindowBackend::BeginFrame() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) HandleEvent(e);
@@ -202,14 +210,12 @@ void SdlWindowBackend::EndFrame() {
         SDL_RenderCopy(renderer, texture, nullptr, nullptr);
     }
     SDL_RenderPresent(renderer);
-    if (!vsync) {
-        // Without vsync, hold the frame rate near the target (60 when none is set) instead of spinning.
-        int fps = Application::targetFrameRate > 0 ? Application::targetFrameRate : 60;
-        double frame = 1.0 / fps;
-        double spent = static_cast<double>(SDL_GetPerformanceCounter() - lastCounter) /
-                       static_cast<double>(SDL_GetPerformanceFrequency());
-        if (spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000));
-    }
+    // Paced even when the renderer reports vsync: some displays (a virtual X server, a software GL driver)
+    // accept it and never block, and the frame would be redrawn as fast as the CPU allows.
+    double spent = static_cast<double>(SDL_GetPerformanceCounter() - lastCounter) /
+                   static_cast<double>(SDL_GetPerformanceFrequency());
+    const double minFrame = FramePacer::MinFrameSeconds(Application::targetFrameRate, refreshRate);
+    if (unsigned ms = FramePacer::SleepMilliseconds(spent, minFrame)) SDL_Delay(ms);
 }
 
 }  // namespace engine

@@ -1,8 +1,9 @@
 #pragma once
 // The window backend: an SDL2 window sized from the UI's reference resolution (1280x720, scaled to fit the
-// display, or --window-size WxH), real time, vsync when the driver gives it. Each frame it feeds SDL's events
-// to Input (the mouse doubles as a touch; Escape and the phone's back button are the same key), lets the frame
-// draw into its software canvas and presents it. Sound goes through SDL_mixer when a device opens.
+// display, or --window-size WxH), real time, vsync when the driver gives it and frames paced to the display's
+// rate when it does not (FramePacer). Each frame it feeds SDL's events to Input (the mouse doubles as a touch;
+// Escape and the phone's back button are the same key), lets the frame draw into its software canvas and
+// presents it. Sound goes through SDL_mixer when a device opens.
 // Created by Backend::Create through the factory Register() installs. Main thread.
 
 #include <cstdint>
@@ -35,6 +36,7 @@ private:
     SdlWindowBackend() : canvas(1, 1) {}
     void HandleEvent(const SDL_Event& event);
     void UpdateScreenSize();
+    void UpdateRefreshRate();
     Vector2 ToScreen(float windowX, float windowY) const;
 
     SDL_Window* window = nullptr;
@@ -43,7 +45,7 @@ private:
     RenderTarget canvas;
     int textureWidth = 0, textureHeight = 0;
     std::uint64_t lastCounter = 0;
-    bool vsync = false;
+    int refreshRate = 0;  // Hz; 0 when the display does not say
     bool quit = false;
 };
 
