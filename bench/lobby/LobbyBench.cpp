@@ -11,6 +11,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/render/RasterBands.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/testing/Harness.h"
@@ -152,6 +153,8 @@ void BM_DrawLobbyFrame1280x720(benchmark::State& state) {
     World world(12);
     GameTypeMannager::instance()->OpenDating();
     world.harness.Step(90);
+    const engine::detail::RasterThreading savedThreads = engine::detail::GetRasterThreading();
+    engine::detail::SetRasterThreading({static_cast<int>(state.range(0)), 1});
     engine::RenderTarget target(1280, 720);
     engine::Renderer::DrawFrame(target);
     for (auto _ : state) {
@@ -160,7 +163,14 @@ void BM_DrawLobbyFrame1280x720(benchmark::State& state) {
     }
     GameTypeMannager::instance()->CloseDating(true);
     world.harness.Step(1);
+    engine::detail::SetRasterThreading(savedThreads);
 }
-BENCHMARK(BM_DrawLobbyFrame1280x720)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawLobbyFrame1280x720)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(8)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

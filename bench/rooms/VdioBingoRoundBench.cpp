@@ -10,6 +10,7 @@
 #include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/render/RasterBands.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -80,7 +81,8 @@ void PlayWholeRounds(benchmark::State& state, int room, bool mouseOverWindow) {
     World world;
     if (mouseOverWindow) engine::Input::FeedMouseMove({640, 360});
     std::int64_t frames = 0;
-    const std::uint64_t passes = engine::UiSystem::layoutPassCount(), raycasts = engine::UiSystem::raycastCount();
+    const std::uint64_t passes = engine::UiSystem::layoutPassCount(),
+                        raycasts = engine::UiSystem::raycastCount();
     for (auto _ : state) {
         world.OpenRound(room);
         for (int frame = 0; PlayerDataMannager::gameState() != GameState::GameOver && frame < 100'000;
@@ -97,8 +99,9 @@ void PlayWholeRounds(benchmark::State& state, int room, bool mouseOverWindow) {
     state.counters["frames"] =
         benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
     // How many of those frames laid out and hit-tested the UI.
-    state.counters["layouts"] = benchmark::Counter(
-        static_cast<double>(engine::UiSystem::layoutPassCount() - passes), benchmark::Counter::kAvgIterations);
+    state.counters["layouts"] =
+        benchmark::Counter(static_cast<double>(engine::UiSystem::layoutPassCount() - passes),
+                           benchmark::Counter::kAvgIterations);
     state.counters["raycasts"] = benchmark::Counter(
         static_cast<double>(engine::UiSystem::raycastCount() - raycasts), benchmark::Counter::kAvgIterations);
     if (mouseOverWindow) engine::Input::FeedMouseLeave();
@@ -121,7 +124,9 @@ BENCHMARK(BM_WholeRoundOf4CardsWithAutoDaub)
     ->MeasureProcessCPUTime();
 
 // The classic round played in a window with the mouse resting over the cards.
-void BM_WholeClassicRoundUnderARestingMouse(benchmark::State& state) { PlayWholeRounds(state, 1, true); }
+void BM_WholeClassicRoundUnderARestingMouse(benchmark::State& state) {
+    PlayWholeRounds(state, 1, true);
+}
 BENCHMARK(BM_WholeClassicRoundUnderARestingMouse)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 // Mid-round: balls on the rail, the board half coloured, cards daubed, the meter charging. Made for each
@@ -148,15 +153,45 @@ BENCHMARK(BM_SteadyRoundFrame)
     ->MeasureProcessCPUTime()
     ->Teardown(ForgetMidRound);
 
-void BM_DrawRoundFrame1280x720(benchmark::State& state) {
-    MidRound();
-    engine::RenderTarget target(1280, 720);
+// That frame drawn with the software renderer at a size, its bands on `threads` raster threads (0: as the
+// game spreads a target of that size, one thread a megapixel).
+void DrawRoundFrame(benchmark::State& state, int width, int height) {
+    World& world = MidRound();
+    const engine::detail::RasterThreading saved = engine::detail::GetRasterThreading();
+    if (state.range(0) > 0) engine::detail::SetRasterThreading({static_cast<int>(state.range(0)), 1});
+    engine::Screen::SetSize(width, height);
+    world.harness.Step(1);  // the canvas follows the screen
+    engine::RenderTarget target(width, height);
     engine::Renderer::DrawFrame(target);
     for (auto _ : state) {
         engine::Renderer::DrawFrame(target);
         benchmark::DoNotOptimize(target.Surface());
     }
+    engine::Screen::SetSize(1280, 720);
+    world.harness.Step(1);
+    engine::detail::SetRasterThreading(saved);
 }
-BENCHMARK(BM_DrawRoundFrame1280x720)->Unit(benchmark::kMillisecond)->Teardown(ForgetMidRound);
+void BM_DrawRoundFrame1280x720(benchmark::State& state) {
+    DrawRoundFrame(state, 1280, 720);
+}
+void BM_DrawRoundFrame2560x1440(benchmark::State& state) {
+    DrawRoundFrame(state, 2560, 1440);
+}
+BENCHMARK(BM_DrawRoundFrame1280x720)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(8)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Teardown(ForgetMidRound);
+BENCHMARK(BM_DrawRoundFrame2560x1440)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(0)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Teardown(ForgetMidRound);
 
 }  // namespace

@@ -165,17 +165,21 @@ std::int64_t Fixed(float f) { return static_cast<std::int64_t>(std::llround(stat
 
 PixelBox BufferBox(const PixelBuffer& dst) { return {0, 0, dst.width, dst.height}; }
 
+// The whole pixels around a float box, within clip.
+PixelBox Around(float minX, float minY, float maxX, float maxY, const PixelBox& clip) {
+    auto lo = [](float v) { return static_cast<int>(std::clamp(std::floor(v), -1e6f, 1e6f)); };
+    auto hi = [](float v) { return static_cast<int>(std::clamp(std::ceil(v), -1e6f, 1e6f)); };
+    return PixelBox{lo(minX), lo(minY), hi(maxX), hi(maxY)}.Intersect(clip);
+}
+
 // Pixel box covering the parallelogram, within clip.
 PixelBox CoverBox(const Affine& toPixel, const LocalBox& box, const PixelBox& clip) {
     float xs[4] = {toPixel.X(box.x0, box.y0), toPixel.X(box.x1, box.y0), toPixel.X(box.x0, box.y1),
                    toPixel.X(box.x1, box.y1)};
     float ys[4] = {toPixel.Y(box.x0, box.y0), toPixel.Y(box.x1, box.y0), toPixel.Y(box.x0, box.y1),
                    toPixel.Y(box.x1, box.y1)};
-    float minX = *std::min_element(xs, xs + 4), maxX = *std::max_element(xs, xs + 4);
-    float minY = *std::min_element(ys, ys + 4), maxY = *std::max_element(ys, ys + 4);
-    auto lo = [](float v) { return static_cast<int>(std::clamp(std::floor(v), -1e6f, 1e6f)); };
-    auto hi = [](float v) { return static_cast<int>(std::clamp(std::ceil(v), -1e6f, 1e6f)); };
-    return PixelBox{lo(minX), lo(minY), hi(maxX), hi(maxY)}.Intersect(clip);
+    return Around(*std::min_element(xs, xs + 4), *std::min_element(ys, ys + 4), *std::max_element(xs, xs + 4),
+                  *std::max_element(ys, ys + 4), clip);
 }
 
 // Walks the rows of a parallelogram; row(py, pxLo, pxHi, lx, ly, dlx, dly) gets the covered span and the local
@@ -254,6 +258,18 @@ std::uint32_t PackPremultiplied(float r, float g, float b, float a) {
     auto q = [](float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
     a = std::clamp(a, 0.0f, 1.0f);
     return (q(a) << 24) | (q(r * a) << 16) | (q(g * a) << 8) | q(b * a);
+}
+
+PixelBox QuadCover(const Affine& toPixel, LocalBox box, PixelBox clip) { return CoverBox(toPixel, box, clip); }
+
+PixelBox TrianglesCover(std::span<const RasterVertex> vertices, PixelBox clip) {
+    if (vertices.empty()) return {};
+    // A coordinate that is not finite is left to the loop, which skips its triangle.
+    auto finite = [](const RasterVertex& v) { return std::isfinite(v.x) && std::isfinite(v.y); };
+    if (!std::ranges::all_of(vertices, finite)) return clip;
+    const auto [left, right] = std::ranges::minmax(vertices, {}, &RasterVertex::x);
+    const auto [top, bottom] = std::ranges::minmax(vertices, {}, &RasterVertex::y);
+    return Around(left.x, top.y, right.x, bottom.y, clip);
 }
 
 void Fill(PixelBuffer dst, PixelBox box, std::uint32_t premultiplied) {

@@ -65,6 +65,12 @@ std::uint32_t PackPremultiplied(float r, float g, float b, float a);  // straigh
 
 void Fill(PixelBuffer dst, PixelBox box, std::uint32_t premultiplied);
 
+// The pixels within `clip` that the parallelogram `toPixel` makes of `box`, or the triangles of `vertices`, can
+// touch (a box around them): what FillQuad and DrawQuad, or DrawTriangles, walk. Narrowing a call's clip to it
+// changes nothing that call draws.
+PixelBox QuadCover(const Affine& toPixel, LocalBox box, PixelBox clip);
+PixelBox TrianglesCover(std::span<const RasterVertex> vertices, PixelBox clip);
+
 // Fills the parallelogram that `toPixel` makes of `box`.
 void FillQuad(PixelBuffer dst, PixelBox clip, const Affine& toPixel, LocalBox box, Tint color);
 

@@ -22,15 +22,22 @@ detail::PixelBox BoundsBox(const Rect& r) {
             static_cast<int>(std::ceil(r.xMax())), static_cast<int>(std::ceil(r.yMax()))};
 }
 
-bool Near(float a, float b) { return std::fabs(a - b) <= 1e-4f * std::max(1.0f, std::max(std::fabs(a), std::fabs(b))); }
-bool Near(Vector2 a, Vector2 b) { return Near(a.x, b.x) && Near(a.y, b.y); }
-
+bool Near(float a, float b) {
+    return std::fabs(a - b) <= 1e-4f * std::max(1.0f, std::max(std::fabs(a), std::fabs(b)));
+}
+bool Near(Vector2 a, Vector2 b) {
+    return Near(a.x, b.x) && Near(a.y, b.y);
+}
 
 }  // namespace
 
-RenderTarget::RenderTarget(int width, int height) { Resize(width, height); }
+RenderTarget::RenderTarget(int width, int height) {
+    Resize(width, height);
+}
 
-RenderTarget::~RenderTarget() { SDL_FreeSurface(surface); }
+RenderTarget::~RenderTarget() {
+    SDL_FreeSurface(surface);
+}
 
 void RenderTarget::Resize(int w, int h) {
     w = std::max(w, 1);
@@ -40,23 +47,84 @@ void RenderTarget::Resize(int w, int h) {
     surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) {
         // Out of memory for the canvas: fall back to one pixel so drawing stays valid.
-        Console::Error(std::string("RenderTarget: no surface of ") + std::to_string(w) + "x" + std::to_string(h) +
-                       " (" + SDL_GetError() + ")");
+        Console::Error(std::string("RenderTarget: no surface of ") + std::to_string(w) + "x" +
+                       std::to_string(h) + " (" + SDL_GetError() + ")");
         w = h = 1;
         surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
     }
     width = w;
     height = h;
     clips.clear();
+    pending.Clear();
+    held.clear();
     Clear(Color::Clear());
 }
 
-detail::PixelBuffer RenderTarget::Pixels() const {
+detail::PixelBuffer RenderTarget::Buffer() const {
     return {static_cast<std::uint32_t*>(surface->pixels), width, height, surface->pitch / 4};
 }
 
+detail::PixelBuffer RenderTarget::Pixels() const {
+    Flush();
+    return Buffer();
+}
+
+SDL_Surface* RenderTarget::Surface() const {
+    Flush();
+    return surface;
+}
+
+void RenderTarget::BeginBatch() {
+    batching = true;
+}
+
+void RenderTarget::EndBatch() {
+    Flush();
+    batching = false;
+}
+
+void RenderTarget::Flush() const {
+    if (pending.Empty()) return;
+    pending.ReplayInBands(Buffer());
+    pending.Clear();
+    held.clear();
+}
+
+bool RenderTarget::Hold(const Texture& texture) {
+    if (!held.empty() && held.back().get() == &texture) return true;
+    std::shared_ptr<const Texture> owner = texture.weak_from_this().lock();
+    if (!owner) return false;
+    held.push_back(std::move(owner));
+    return true;
+}
+
 void RenderTarget::Clear(Color color) {
-    detail::Fill(Pixels(), {0, 0, width, height}, detail::PackPremultiplied(color.r, color.g, color.b, color.a));
+    const std::uint32_t colour = detail::PackPremultiplied(color.r, color.g, color.b, color.a);
+    if (batching) {
+        // The fill replaces every pixel, so nothing recorded before it can show.
+        pending.Clear();
+        held.clear();
+        pending.Fill({0, 0, width, height}, colour);
+        return;
+    }
+    detail::Fill(Buffer(), {0, 0, width, height}, colour);
+}
+
+void RenderTarget::FillQuad(const detail::Affine& toPixel, detail::LocalBox box, detail::Tint color) {
+    if (batching)
+        pending.FillQuad(Clip(), toPixel, box, color);
+    else
+        detail::FillQuad(Buffer(), Clip(), toPixel, box, color);
+}
+
+void RenderTarget::Quad(const detail::Affine& toPixel, detail::LocalBox box, const Texture& texture,
+                        const detail::TexelMap& map, detail::Tint tint) {
+    if (batching && Hold(texture)) {
+        pending.DrawQuad(Clip(), toPixel, box, texture.Pixels(), map, tint);
+        return;
+    }
+    Flush();
+    detail::DrawQuad(Buffer(), Clip(), toPixel, box, texture.Pixels(), map, tint);
 }
 
 detail::PixelBox RenderTarget::ToBox(const Rect& r) const {
@@ -87,8 +155,8 @@ detail::Affine RenderTarget::ToPixel(const Matrix2D& m) const {
 }
 
 void RenderTarget::FillRect(const Matrix2D& toScreen, const Rect& local, Color color) {
-    detail::FillQuad(Pixels(), Clip(), ToPixel(toScreen), {local.xMin(), local.yMin(), local.xMax(), local.yMax()},
-                     Premultiplied(color));
+    FillQuad(ToPixel(toScreen), {local.xMin(), local.yMin(), local.xMax(), local.yMax()},
+             Premultiplied(color));
 }
 
 void RenderTarget::DrawTexture(const Matrix2D& toScreen, const Rect& local, const Texture& texture,
@@ -99,19 +167,18 @@ void RenderTarget::DrawTexture(const Matrix2D& toScreen, const Rect& local, cons
     map.v0 = texels.yMax();  // local bottom reads the texel rectangle's last row
     map.v1 = texels.yMin();
     map.bounds = BoundsBox(texels);
-    detail::DrawQuad(Pixels(), Clip(), ToPixel(toScreen), {local.xMin(), local.yMin(), local.xMax(), local.yMax()},
-                     texture.Pixels(), map, Premultiplied(tint));
+    Quad(ToPixel(toScreen), {local.xMin(), local.yMin(), local.xMax(), local.yMax()}, texture, map,
+         Premultiplied(tint));
 }
 
 detail::PixelBox RenderTarget::Clip() const {
     return clips.empty() ? detail::PixelBox{0, 0, width, height} : clips.back();
 }
 
-
-// Two triangles (a, b, c) (c, d, a) that make a parallelogram whose u runs along one side and v along the other,
-// in one colour: drawn as a quad, which is exact and much faster than two triangles.
-bool RenderTarget::TryDrawQuad(const Matrix2D& toScreen, const Mesh& mesh, std::size_t i, const Texture* texture,
-                               const Rect& texelBounds, Color tint) {
+// Two triangles (a, b, c) (c, d, a) that make a parallelogram whose u runs along one side and v along the
+// other, in one colour: drawn as a quad, which is exact and much faster than two triangles.
+bool RenderTarget::TryDrawQuad(const Matrix2D& toScreen, const Mesh& mesh, std::size_t i,
+                               const Texture* texture, const Rect& texelBounds, Color tint) {
     const auto& idx = mesh.indices;
     if (idx[i + 3] != idx[i + 2] || idx[i + 5] != idx[i]) return false;
     auto n = static_cast<int>(mesh.vertices.size());
@@ -145,7 +212,7 @@ bool RenderTarget::TryDrawQuad(const Matrix2D& toScreen, const Mesh& mesh, std::
                             std::max(map.v0, map.v1));
     map.bounds = BoundsBox(own).Intersect(BoundsBox(texelBounds));
     if (map.bounds.IsEmpty()) map.bounds = BoundsBox(texelBounds);
-    detail::DrawQuad(Pixels(), Clip(), ToPixel(m), {0, 0, 1, 1}, texture->Pixels(), map, Premultiplied(color));
+    Quad(ToPixel(m), {0, 0, 1, 1}, *texture, map, Premultiplied(color));
     return true;
 }
 
@@ -183,7 +250,12 @@ void RenderTarget::DrawMesh(const Matrix2D& toScreen, const Mesh& mesh, const Te
             continue;
         }
         triangles = {0, 1, 2};
-        detail::DrawTriangles(Pixels(), Clip(), raster, triangles, texture ? &pixels : nullptr, bounds);
+        if (batching && (!texture || Hold(*texture))) {
+            pending.DrawTriangles(Clip(), raster, triangles, texture ? &pixels : nullptr, bounds);
+        } else {
+            Flush();
+            detail::DrawTriangles(Buffer(), Clip(), raster, triangles, texture ? &pixels : nullptr, bounds);
+        }
         raster.clear();
     }
 }

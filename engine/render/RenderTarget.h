@@ -5,6 +5,7 @@
 // a local-to-screen matrix, so rotation and scale come for free. Main thread; owned by whoever draws the frame.
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Raster.h"
+#include "engine/render/RasterBands.h"
 
 struct SDL_Surface;
 
@@ -32,6 +34,13 @@ public:
     void Resize(int width, int height);
 
     void Clear(Color color);
+
+    // Between BeginBatch and EndBatch the draw calls below are recorded, and EndBatch replays them over bands
+    // of rows on the raster threads (RasterBands.h), giving the pixels of drawing them one by one. Anything
+    // that reads or writes the pixels directly in between (PixelAt, Pixels, Surface, SavePng) first replays
+    // what was recorded. The textures drawn are kept alive until then.
+    void BeginBatch();
+    void EndBatch();
 
     // Everything drawn is limited to the intersection of the pushed screen rectangles (masks nest).
     void PushClip(const Rect& screenRect);
@@ -55,12 +64,19 @@ public:
     // Writes a PNG through SDL_image; false (and one warning) when the file cannot be written.
     bool SavePng(const std::string& file) const;
 
-    SDL_Surface* Surface() const { return surface; }  // premultiplied ARGB8888
+    SDL_Surface* Surface() const;  // premultiplied ARGB8888
     detail::PixelBuffer Pixels() const;
 
 private:
-    bool TryDrawQuad(const Matrix2D& toScreen, const Mesh& mesh, std::size_t firstIndex, const Texture* texture,
-                     const Rect& texelBounds, Color tint);
+    void Flush() const;
+    detail::PixelBuffer Buffer() const;  // the pixels as they stand, without replaying
+    // Keeps `texture` alive for the recorded calls; false when it is not shared (then draw at once).
+    bool Hold(const Texture& texture);
+    void FillQuad(const detail::Affine& toPixel, detail::LocalBox box, detail::Tint color);
+    void Quad(const detail::Affine& toPixel, detail::LocalBox box, const Texture& texture,
+              const detail::TexelMap& map, detail::Tint tint);
+    bool TryDrawQuad(const Matrix2D& toScreen, const Mesh& mesh, std::size_t firstIndex,
+                     const Texture* texture, const Rect& texelBounds, Color tint);
     detail::PixelBox Clip() const;
     detail::Affine ToPixel(const Matrix2D& toScreen) const;  // screen y up to pixel rows down
     detail::PixelBox ToBox(const Rect& screenRect) const;
@@ -69,6 +85,9 @@ private:
     int width = 0;
     int height = 0;
     std::vector<detail::PixelBox> clips;
+    bool batching = false;
+    mutable detail::RasterList pending;
+    mutable std::vector<std::shared_ptr<const Texture>> held;
 };
 
 }  // namespace engine

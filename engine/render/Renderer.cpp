@@ -38,7 +38,8 @@ int Renderer::AddLayer(int order, std::function<void(RenderTarget&)> draw) {
     RendererState& s = State();
     int id = ++s.nextId;
     s.layers.push_back({id, order, std::move(draw)});
-    std::stable_sort(s.layers.begin(), s.layers.end(), [](const Layer& a, const Layer& b) { return a.order < b.order; });
+    std::stable_sort(s.layers.begin(), s.layers.end(),
+                     [](const Layer& a, const Layer& b) { return a.order < b.order; });
     return id;
 }
 
@@ -47,6 +48,12 @@ void Renderer::RemoveLayer(int id) {
 }
 
 void Renderer::DrawFrame(RenderTarget& target) {
+    // Recorded, then replayed in bands on the raster threads once every layer has drawn.
+    struct Batch {
+        explicit Batch(RenderTarget& t) : target(t) { target.BeginBatch(); }
+        ~Batch() { target.EndBatch(); }
+        RenderTarget& target;
+    } batch(target);
     Camera* camera = Camera::main();
     target.Clear(camera ? camera->backgroundColor : clearColor);
     // A copy: a layer may add or remove layers.
@@ -60,8 +67,12 @@ bool Renderer::SaveScreenshot(const std::string& pngPath) {
     return target.SavePng(pngPath);
 }
 
-void Renderer::SetPresentTarget(RenderTarget* target) { State().present = target; }
-RenderTarget* Renderer::PresentTarget() { return State().present; }
+void Renderer::SetPresentTarget(RenderTarget* target) {
+    State().present = target;
+}
+RenderTarget* Renderer::PresentTarget() {
+    return State().present;
+}
 
 void Renderer::Install() {
     RendererState& s = State();

@@ -2,7 +2,8 @@
 // Draws whole frames with the software renderer: clears to the main camera's background (or clearColor without
 // a camera), then draws the registered layers in order (world lines, then the UI canvases). In the frame's draw
 // phase it draws into the presentation target when a window backend set one; screenshots draw the current
-// state into an off-screen target of the screen's size. Main thread.
+// state into an off-screen target of the screen's size. Each frame is batched on its target (RenderTarget's
+// BeginBatch): recorded, then replayed in bands on the raster threads. Main thread.
 
 #include <functional>
 #include <string>

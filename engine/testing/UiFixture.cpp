@@ -1,8 +1,8 @@
 #include "engine/testing/UiFixture.h"
 
 #include "engine/input/Input.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/MediaSetup.h"
@@ -40,6 +40,17 @@ void UiFixture::PressKey(KeyCode key) {
 void UiFixture::Type(std::string_view utf8) {
     Input::InjectText(utf8);
     Step(1);
+}
+
+std::vector<std::uint32_t> FramePixels(const RenderTarget& target) {
+    const detail::PixelBuffer p = target.Pixels();
+    std::vector<std::uint32_t> out;
+    out.reserve(static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height));
+    for (int y = 0; y < p.height; ++y) {
+        const std::uint32_t* row = p.data + static_cast<std::ptrdiff_t>(y) * p.stride;
+        out.insert(out.end(), row, row + p.width);
+    }
+    return out;
 }
 
 std::unique_ptr<RenderTarget> UiFixture::Render() {

@@ -4,9 +4,11 @@
 //   TEST_F(MenuTest, PlayOpensTheRooms) { Instantiate("UI/Menu"); Step(1); ASSERT_TRUE(Tap("Menu/Play")); ... }
 // Gestures step the frames they need (a tap two: down, then up); positions are screen pixels, y up.
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -17,6 +19,10 @@ namespace engine {
 
 class Canvas;
 class RenderTarget;
+
+// A target's pixels (premultiplied ARGB) row by row, top row first, without the rows' padding: for comparing
+// whole frames.
+std::vector<std::uint32_t> FramePixels(const RenderTarget& target);
 
 class UiFixture : public Fixture {
 protected:
