@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
+#include <semaphore>
+#include <system_error>
 #include <thread>
 
 namespace engine::detail {
@@ -27,7 +29,7 @@ RasterThreading& Setting() {
 }
 
 // Threads that wait for a frame's bands and take them one at a time with the caller; made on first use and
-// joined at exit.
+// joined at exit. Each has its own semaphore, so a frame wakes only the helpers it asked for.
 class BandPool {
 public:
     static BandPool& Instance() {
@@ -36,73 +38,66 @@ public:
     }
 
     ~BandPool() {
-        {
-            std::lock_guard lock(mutex);
-            stopping = true;
-        }
-        wake.notify_all();
-        for (std::thread& t : workers) t.join();
+        stopping.store(true);
+        for (auto& w : workers) w->go.release();
+        for (auto& w : workers) w->thread.join();
     }
 
-    // job(band) for every band in [0, count), on up to `threads` threads counting this one.
+    // work(band) for every band in [0, count), on up to `threads` threads counting this one. One caller at a
+    // time (the main thread draws).
     void Run(int threads, int count, const std::function<void(int)>& work) {
-        const int helpers = std::min(threads, count) - 1;
+        int helpers = std::min(threads, count) - 1;
+        while (static_cast<int>(workers.size()) < helpers) {
+            try {
+                auto worker = std::make_unique<Worker>();
+                Worker& w = *worker;
+                w.thread = std::thread([this, &w] { Work(w); });
+                workers.push_back(std::move(worker));
+            } catch (const std::system_error&) {
+                break;  // no more threads to be had: the ones there are do the frame
+            }
+        }
+        helpers = std::min(helpers, static_cast<int>(workers.size()));
         if (helpers <= 0) {
             for (int band = 0; band < count; ++band) work(band);
             return;
         }
-        {
-            std::lock_guard lock(mutex);
-            while (static_cast<int>(workers.size()) < helpers) {
-                const int index = static_cast<int>(workers.size());
-                workers.emplace_back([this, index] { Work(index); });
-            }
-            job = &work;
-            bands = count;
-            next.store(0);
-            active = helpers;
-            finished = 0;
-            ++generation;
-        }
-        wake.notify_all();
-        TakeBands(work, count);
-        std::unique_lock lock(mutex);
-        done.wait(lock, [this] { return finished == active; });
+        job = &work;
+        bands = count;
+        next.store(0);
+        remaining.store(helpers);
+        for (int i = 0; i < helpers; ++i) workers[static_cast<std::size_t>(i)]->go.release();
+        TakeBands();
+        done.acquire();  // the last helper to finish releases it
         job = nullptr;
     }
 
 private:
-    void TakeBands(const std::function<void(int)>& work, int count) {
-        for (int band = next.fetch_add(1); band < count; band = next.fetch_add(1)) work(band);
+    struct Worker {
+        std::binary_semaphore go{0};
+        std::thread thread;
+    };
+
+    void TakeBands() {
+        for (int band = next.fetch_add(1); band < bands; band = next.fetch_add(1)) (*job)(band);
     }
 
-    void Work(int index) {
-        std::uint64_t seen = 0;
-        std::unique_lock lock(mutex);
+    void Work(Worker& self) {
         for (;;) {
-            wake.wait(lock, [&] { return stopping || generation != seen; });
-            if (stopping) return;
-            seen = generation;
-            if (index >= active) continue;  // this frame asked for fewer helpers
-            const std::function<void(int)>* work = job;
-            const int count = bands;
-            lock.unlock();
-            TakeBands(*work, count);
-            lock.lock();
-            if (++finished == active) done.notify_one();
+            self.go.acquire();  // what Run wrote before releasing it is visible from here
+            if (stopping.load()) return;
+            TakeBands();
+            if (remaining.fetch_sub(1) == 1) done.release();
         }
     }
 
-    std::mutex mutex;
-    std::condition_variable wake, done;
-    std::vector<std::thread> workers;
+    std::vector<std::unique_ptr<Worker>> workers;
     const std::function<void(int)>* job = nullptr;
     int bands = 0;
     std::atomic<int> next{0};
-    int active = 0;
-    int finished = 0;
-    std::uint64_t generation = 0;
-    bool stopping = false;
+    std::atomic<int> remaining{0};
+    std::binary_semaphore done{0};
+    std::atomic<bool> stopping{false};
 };
 
 PixelBox Rows(PixelBox box, int from, int to) {
