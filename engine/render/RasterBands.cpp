@@ -124,6 +124,13 @@ RasterThreading GetRasterThreading() {
     return Setting();
 }
 
+int RasterThreadsFor(int width, int height) {
+    const RasterThreading setting = GetRasterThreading();
+    const std::int64_t pixels = static_cast<std::int64_t>(width) * height;
+    const auto wanted = (pixels + setting.pixelsPerThread - 1) / setting.pixelsPerThread;
+    return static_cast<int>(std::clamp<std::int64_t>(wanted, 1, setting.maxThreads));
+}
+
 void RasterList::Fill(PixelBox box, std::uint32_t premultiplied) {
     Call& c = calls.emplace_back(Call{Kind::Fill});
     c.clip = box;
@@ -195,10 +202,7 @@ void RasterList::Replay(PixelBuffer dst, int rowFrom, int rowTo) const {
 
 void RasterList::ReplayInBands(PixelBuffer dst) const {
     if (calls.empty()) return;
-    const RasterThreading setting = GetRasterThreading();
-    const std::int64_t pixels = static_cast<std::int64_t>(dst.width) * dst.height;
-    const auto wanted = (pixels + setting.pixelsPerThread - 1) / setting.pixelsPerThread;
-    const int threads = static_cast<int>(std::clamp<std::int64_t>(wanted, 1, setting.maxThreads));
+    const int threads = RasterThreadsFor(dst.width, dst.height);
     const int count = std::clamp(dst.height / MinBandRows, 1, threads * BandsPerThread);
     if (threads <= 1 || count <= 1) {
         Replay(dst, 0, dst.height);

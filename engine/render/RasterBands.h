@@ -60,6 +60,8 @@ struct RasterThreading {
     std::int64_t pixelsPerThread = 1 << 20;
 };
 void SetRasterThreading(RasterThreading threading);
+// The threads a target of that size is replayed on under the current setting.
+int RasterThreadsFor(int width, int height);
 RasterThreading GetRasterThreading();
 RasterThreading DefaultRasterThreading();
 

@@ -22,22 +22,15 @@ detail::PixelBox BoundsBox(const Rect& r) {
             static_cast<int>(std::ceil(r.xMax())), static_cast<int>(std::ceil(r.yMax()))};
 }
 
-bool Near(float a, float b) {
-    return std::fabs(a - b) <= 1e-4f * std::max(1.0f, std::max(std::fabs(a), std::fabs(b)));
-}
-bool Near(Vector2 a, Vector2 b) {
-    return Near(a.x, b.x) && Near(a.y, b.y);
-}
+bool Near(float a, float b) { return std::fabs(a - b) <= 1e-4f * std::max(1.0f, std::max(std::fabs(a), std::fabs(b))); }
+bool Near(Vector2 a, Vector2 b) { return Near(a.x, b.x) && Near(a.y, b.y); }
+
 
 }  // namespace
 
-RenderTarget::RenderTarget(int width, int height) {
-    Resize(width, height);
-}
+RenderTarget::RenderTarget(int width, int height) { Resize(width, height); }
 
-RenderTarget::~RenderTarget() {
-    SDL_FreeSurface(surface);
-}
+RenderTarget::~RenderTarget() { SDL_FreeSurface(surface); }
 
 void RenderTarget::Resize(int w, int h) {
     w = std::max(w, 1);
@@ -47,8 +40,8 @@ void RenderTarget::Resize(int w, int h) {
     surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) {
         // Out of memory for the canvas: fall back to one pixel so drawing stays valid.
-        Console::Error(std::string("RenderTarget: no surface of ") + std::to_string(w) + "x" +
-                       std::to_string(h) + " (" + SDL_GetError() + ")");
+        Console::Error(std::string("RenderTarget: no surface of ") + std::to_string(w) + "x" + std::to_string(h) +
+                       " (" + SDL_GetError() + ")");
         w = h = 1;
         surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
     }
@@ -75,7 +68,8 @@ SDL_Surface* RenderTarget::Surface() const {
 }
 
 void RenderTarget::BeginBatch() {
-    batching = true;
+    // Recording only pays when the replay is spread over threads; on one it would be a copy of every call.
+    batching = detail::RasterThreadsFor(width, height) > 1;
 }
 
 void RenderTarget::EndBatch() {
@@ -155,8 +149,7 @@ detail::Affine RenderTarget::ToPixel(const Matrix2D& m) const {
 }
 
 void RenderTarget::FillRect(const Matrix2D& toScreen, const Rect& local, Color color) {
-    FillQuad(ToPixel(toScreen), {local.xMin(), local.yMin(), local.xMax(), local.yMax()},
-             Premultiplied(color));
+    FillQuad(ToPixel(toScreen), {local.xMin(), local.yMin(), local.xMax(), local.yMax()}, Premultiplied(color));
 }
 
 void RenderTarget::DrawTexture(const Matrix2D& toScreen, const Rect& local, const Texture& texture,
@@ -175,10 +168,11 @@ detail::PixelBox RenderTarget::Clip() const {
     return clips.empty() ? detail::PixelBox{0, 0, width, height} : clips.back();
 }
 
-// Two triangles (a, b, c) (c, d, a) that make a parallelogram whose u runs along one side and v along the
-// other, in one colour: drawn as a quad, which is exact and much faster than two triangles.
-bool RenderTarget::TryDrawQuad(const Matrix2D& toScreen, const Mesh& mesh, std::size_t i,
-                               const Texture* texture, const Rect& texelBounds, Color tint) {
+
+// Two triangles (a, b, c) (c, d, a) that make a parallelogram whose u runs along one side and v along the other,
+// in one colour: drawn as a quad, which is exact and much faster than two triangles.
+bool RenderTarget::TryDrawQuad(const Matrix2D& toScreen, const Mesh& mesh, std::size_t i, const Texture* texture,
+                               const Rect& texelBounds, Color tint) {
     const auto& idx = mesh.indices;
     if (idx[i + 3] != idx[i + 2] || idx[i + 5] != idx[i]) return false;
     auto n = static_cast<int>(mesh.vertices.size());

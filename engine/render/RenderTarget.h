@@ -35,8 +35,9 @@ public:
 
     void Clear(Color color);
 
-    // Between BeginBatch and EndBatch the draw calls below are recorded, and EndBatch replays them over bands
-    // of rows on the raster threads (RasterBands.h), giving the pixels of drawing them one by one. Anything
+    // Between BeginBatch and EndBatch the draw calls below are recorded when the target is large enough to be
+    // spread over the raster threads (RasterBands.h), and EndBatch replays them over bands of rows, giving the
+    // pixels of drawing them one by one; a smaller target draws each call at once. Anything
     // that reads or writes the pixels directly in between (PixelAt, Pixels, Surface, SavePng) first replays
     // what was recorded. The textures drawn are kept alive until then.
     void BeginBatch();
@@ -75,8 +76,8 @@ private:
     void FillQuad(const detail::Affine& toPixel, detail::LocalBox box, detail::Tint color);
     void Quad(const detail::Affine& toPixel, detail::LocalBox box, const Texture& texture,
               const detail::TexelMap& map, detail::Tint tint);
-    bool TryDrawQuad(const Matrix2D& toScreen, const Mesh& mesh, std::size_t firstIndex,
-                     const Texture* texture, const Rect& texelBounds, Color tint);
+    bool TryDrawQuad(const Matrix2D& toScreen, const Mesh& mesh, std::size_t firstIndex, const Texture* texture,
+                     const Rect& texelBounds, Color tint);
     detail::PixelBox Clip() const;
     detail::Affine ToPixel(const Matrix2D& toScreen) const;  // screen y up to pixel rows down
     detail::PixelBox ToBox(const Rect& screenRect) const;

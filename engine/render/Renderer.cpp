@@ -38,8 +38,7 @@ int Renderer::AddLayer(int order, std::function<void(RenderTarget&)> draw) {
     RendererState& s = State();
     int id = ++s.nextId;
     s.layers.push_back({id, order, std::move(draw)});
-    std::stable_sort(s.layers.begin(), s.layers.end(),
-                     [](const Layer& a, const Layer& b) { return a.order < b.order; });
+    std::stable_sort(s.layers.begin(), s.layers.end(), [](const Layer& a, const Layer& b) { return a.order < b.order; });
     return id;
 }
 
@@ -48,7 +47,7 @@ void Renderer::RemoveLayer(int id) {
 }
 
 void Renderer::DrawFrame(RenderTarget& target) {
-    // Recorded, then replayed in bands on the raster threads once every layer has drawn.
+    // A target large enough to be spread is recorded, then replayed in bands once every layer has drawn.
     struct Batch {
         explicit Batch(RenderTarget& t) : target(t) { target.BeginBatch(); }
         ~Batch() { target.EndBatch(); }
@@ -67,12 +66,8 @@ bool Renderer::SaveScreenshot(const std::string& pngPath) {
     return target.SavePng(pngPath);
 }
 
-void Renderer::SetPresentTarget(RenderTarget* target) {
-    State().present = target;
-}
-RenderTarget* Renderer::PresentTarget() {
-    return State().present;
-}
+void Renderer::SetPresentTarget(RenderTarget* target) { State().present = target; }
+RenderTarget* Renderer::PresentTarget() { return State().present; }
 
 void Renderer::Install() {
     RendererState& s = State();

@@ -1,8 +1,8 @@
 #include "engine/testing/UiFixture.h"
 
 #include "engine/input/Input.h"
-#include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/MediaSetup.h"

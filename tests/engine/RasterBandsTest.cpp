@@ -102,7 +102,7 @@ TEST_F(ThreadedRasterBands, BandsOnManyThreadsGiveThePixelsOfDrawingEachCallAtOn
     for (std::uint32_t seed : {1u, 2u, 3u}) {
         SCOPED_TRACE(seed);
         const auto direct = Drawn(1, false, seed);
-        EXPECT_EQ(Drawn(1, true, seed), direct) << "recorded, replayed on one thread";
+        EXPECT_EQ(Drawn(1, true, seed), direct) << "batched for one thread";
         EXPECT_EQ(Drawn(8, true, seed), direct) << "recorded, replayed on eight";
         EXPECT_EQ(Drawn(3, true, seed, 1001, 333), Drawn(1, false, seed, 1001, 333))
             << "rows that split unevenly";
