@@ -16,11 +16,10 @@ void SuperGirdBase::Update() {
     if (!m_IsInit) return;
     engine::Vector2 pointer = engine::Input::mousePosition();
     if (!m_WaitPreesUp) {
-        if (engine::Input::GetMouseButtonDown(0)) {
-            m_PreesDownPos = {pointer.x, pointer.y, 1};
-            m_WaitPreesUp = true;
-        }
-        return;
+        if (!engine::Input::GetMouseButtonDown(0)) return;
+        m_PreesDownPos = {pointer.x, pointer.y, 1};
+        m_WaitPreesUp = true;
+        // The release may come in the same frame (a touchpad tap, a quick click on a slow frame).
     }
     if (!engine::Input::GetMouseButtonUp(0)) return;
     m_PreesUpPos = {pointer.x, pointer.y, 1};

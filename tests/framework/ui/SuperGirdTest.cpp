@@ -61,3 +61,13 @@ TEST_F(SuperGirdTest, DrawsOneSegmentPerNeighbourPair) {
     grid->DrawGrid(engine::Color::Blue());
     EXPECT_EQ(engine::Lines::Count(), 2 * 5 * 4);
 }
+
+TEST_F(SuperGirdTest, APressAndReleaseWithinOneFrameIsATap) {
+    // A touchpad tap, or a quick click on a slow frame, arrives as both halves before the frame runs.
+    const engine::Vector2 at = ScreenOf(0, 0);
+    engine::Input::FeedMouseButton(0, true, at);
+    engine::Input::FeedMouseButton(0, false, at);
+    Step(1);
+    TapPoint(ScreenOf(1, 1));  // and the next tap is not taken for that one's release
+    EXPECT_EQ(taps, (std::vector<std::pair<int, int>>{{2, 2}, {3, 3}}));
+}
