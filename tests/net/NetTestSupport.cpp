@@ -46,9 +46,11 @@ NetProbe& NetWorld::Probe() {
 bool NetWorld::Connect() {
     auto& p = Probe();
     std::size_t before = p.states.size();
+    const int acceptedBefore = server.Accepted();
     NetworkManager::instance()->SendConnect({}, true);
     if (!StepUntil([&] { return p.states.size() > before && p.states.back() == "9:true"; })) return false;
     // The client sees its connect done once the kernel has the connection, which can be before the server's
     // accept handler has run: until then the server has no session to send to, and a Send would reach no one.
-    return server.WaitFor([&] { return server.OpenSessions() > 0; });
+    // An open session is not enough: the last connection's may not have been seen closing yet.
+    return server.WaitFor([&] { return server.Accepted() > acceptedBefore; });
 }
