@@ -1,5 +1,6 @@
 #include "engine/testing/UiFixture.h"
 
+#include "engine/core/Console.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/RenderTarget.h"
@@ -30,6 +31,36 @@ void UiFixture::TapPoint(Vector2 p) {
 void UiFixture::Drag(Vector2 from, Vector2 to, int frames) {
     Input::InjectDrag(from, to, frames);
     Step(Input::PendingInjectedFrames());
+}
+
+bool UiFixture::QuickTap(std::string_view path) {
+    auto point = ScreenCenter(path);
+    if (!point) {
+        Console::Warning("QuickTap '" + std::string(path) + "': no active object with a RectTransform there");
+        return false;
+    }
+    QuickTapPoint(*point);
+    return true;
+}
+
+void UiFixture::QuickTapPoint(Vector2 p) {
+    PressAt(p);
+    ReleaseAt(p);
+    Step(1);
+}
+
+void UiFixture::PressAt(Vector2 p) {
+    Input::FeedMouseMove(p);
+    Input::FeedMouseButton(0, true, p);
+}
+
+void UiFixture::ReleaseAt(Vector2 p) { Input::FeedMouseButton(0, false, p); }
+
+void UiFixture::SlowFrame(double seconds) {
+    const float normal = step;
+    step = static_cast<float>(seconds);
+    Step(1);
+    step = normal;
 }
 
 void UiFixture::PressKey(KeyCode key) {

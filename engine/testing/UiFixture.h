@@ -35,6 +35,16 @@ protected:
     void TapPoint(Vector2 screenPoint);
     // Presses at `from`, moves to `to` over `frames` frames, releases.
     void Drag(Vector2 from, Vector2 to, int frames = 10);
+    // A click whose press and release reach the game in one frame (a quick click, a touchpad tap, any tap
+    // shorter than a frame), fed as the window backend feeds them; steps that one frame.
+    bool QuickTap(std::string_view path);
+    void QuickTapPoint(Vector2 screenPoint);
+    // The halves of a click, fed for the next frame without stepping, to compose a player's timing with Step and
+    // SlowFrame: two clicks in quick succession, a press before a slow frame and its release after.
+    void PressAt(Vector2 screenPoint);
+    void ReleaseAt(Vector2 screenPoint);
+    // One frame of `seconds` (a loaded machine's frame), the fake clock moved with it.
+    void SlowFrame(double seconds = 0.1);
     void PressKey(KeyCode key);
     void Type(std::string_view utf8);
 

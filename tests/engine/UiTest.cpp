@@ -50,6 +50,27 @@ TEST_F(UiTest, TappingAButtonByPathRunsItsClickOnce) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(UiTest, EveryClickCountsOnceWhateverTheFrameTiming) {
+    Canvas& canvas = CreateCanvas();
+    Button& button = MakeButton("Play", canvas.gameObject(), {100, 50});
+    int clicks = 0;
+    button.onClick.AddListener([&] { ++clicks; });
+    Step(1);
+    const Vector2 at = *ScreenCenter("Canvas/Play");
+
+    ASSERT_TRUE(QuickTap("Canvas/Play"));  // press and release in one frame
+    EXPECT_EQ(clicks, 1);
+    QuickTapPoint(at);  // a second quick click in the very next frame
+    EXPECT_EQ(clicks, 2);
+    PressAt(at);  // held over a slow frame
+    SlowFrame(0.1);
+    ReleaseAt(at);
+    SlowFrame(0.1);
+    EXPECT_EQ(clicks, 3);
+    Step(3);
+    EXPECT_EQ(clicks, 3);
+}
+
 TEST_F(UiTest, ANonInteractableButtonOrGroupSwallowsTheTapWithoutAClick) {
     Canvas& canvas = CreateCanvas();
     Button& button = MakeButton("Play", canvas.gameObject(), {0, 0});
