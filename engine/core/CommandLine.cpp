@@ -93,6 +93,9 @@ std::optional<std::string> Check(const FlagSpec& flag, const std::optional<std::
                    std::to_string(flag.max) + ")";
         return std::nullopt;
     }
+    if (flag.name == "window-size" && !WindowSize::Parse(*value))
+        return name + " needs WIDTHxHEIGHT, each " + std::to_string(WindowSize::Min) + ".." +
+               std::to_string(WindowSize::Max) + " pixels (such as 1280x720), not '" + std::string(*value) + "'";
     if (flag.name == "seconds" && !ParseSeconds(*value))
         return name + " needs a number of seconds >= 0, not '" + std::string(*value) + "'";
     if (!IsListed(flag.valueName, *value))
@@ -123,10 +126,26 @@ void ApplyEngineFlag(CommandLine& cl, std::string_view key, const std::optional<
     else if (key == "screenshot")
         cl.screenshot = text;
     else if (key == "window-size")
-        cl.windowSize = text;
+        cl.windowSize = WindowSize::Parse(text);
 }
 
 }  // namespace
+
+std::optional<WindowSize> WindowSize::Parse(std::string_view text) {
+    const std::size_t x = text.find('x');
+    if (x == std::string_view::npos) return std::nullopt;
+    auto side = [](std::string_view digits) -> std::optional<int> {
+        int n = 0;
+        auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+        if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size() || n < Min || n > Max)
+            return std::nullopt;
+        return n;
+    };
+    const auto width = side(text.substr(0, x));
+    const auto height = side(text.substr(x + 1));
+    if (!width || !height) return std::nullopt;
+    return WindowSize{*width, *height};
+}
 
 CommandLine CommandLine::Parse(int argc, const char* const* argv, std::span<const FlagSpec> gameFlags) {
     std::vector<std::string_view> args;

@@ -32,6 +32,16 @@ struct FlagSpec {
     std::int64_t max = 0;
 };
 
+// --window-size WIDTHxHEIGHT in pixels, each side 64..16384.
+struct WindowSize {
+    int width = 0;
+    int height = 0;
+    static constexpr int Min = 64;
+    static constexpr int Max = 16384;
+    static std::optional<WindowSize> Parse(std::string_view text);
+    bool operator==(const WindowSize&) const = default;
+};
+
 struct CommandLine {
     bool headless = false;
     bool help = false;               // --help or -h: print the usage and stop
@@ -43,7 +53,7 @@ struct CommandLine {
     std::optional<std::uint32_t> seed;
     std::optional<std::string> scene;
     std::optional<std::string> screenshot;
-    std::optional<std::string> windowSize;  // "WIDTHxHEIGHT", read by the window backend
+    std::optional<WindowSize> windowSize;  // checked: each side in WindowSize's range
     // The declared game flags that were given, by name without the dashes; a switch maps to "" (or the value
     // after '='). Without declarations (tests) every unknown flag is kept here instead of refused.
     std::map<std::string, std::string, std::less<>> extra;

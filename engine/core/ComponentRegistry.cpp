@@ -1,7 +1,5 @@
 #include "engine/core/ComponentRegistry.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <map>
@@ -9,6 +7,7 @@
 #include <unordered_map>
 
 #include "engine/core/Console.h"
+#include "engine/core/TypeName.h"
 
 namespace engine {
 
@@ -24,12 +23,6 @@ Registry& TheRegistry() {
     return registry;
 }
 
-std::string Demangle(const char* mangled) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> text(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-    return status == 0 && text ? std::string(text.get()) : std::string(mangled);
-}
-
 }  // namespace
 
 void ComponentRegistry::AddType(ComponentType type) {
@@ -38,7 +31,7 @@ void ComponentRegistry::AddType(ComponentType type) {
     if (it != r.byName.end()) {
         if (it->second.type == type.type) return;
         Console::Warning("ComponentRegistry: '" + type.name + "' was registered for " +
-                         Demangle(it->second.type.name()) + " and is now " + Demangle(type.type.name()));
+                         ReadableTypeName(it->second.type) + " and is now " + ReadableTypeName(type.type));
     }
     r.nameOfType[type.type] = type.name;
     std::string name = type.name;
@@ -73,7 +66,7 @@ std::string_view ComponentRegistry::NameOf(const Component& component) {
     Registry& r = TheRegistry();
     std::type_index type = typeid(component);
     auto it = r.nameOfType.find(type);
-    if (it == r.nameOfType.end()) it = r.nameOfType.emplace(type, Demangle(type.name())).first;
+    if (it == r.nameOfType.end()) it = r.nameOfType.emplace(type, ReadableTypeName(type)).first;
     return it->second;
 }
 

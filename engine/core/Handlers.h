@@ -38,6 +38,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/TypeName.h"
+
 namespace engine {
 
 template <class T, class Base = void>
@@ -137,8 +139,9 @@ decltype(auto) HandlerArgument(const std::any& arg, std::optional<std::remove_cv
         }
     }
     if (!value)
-        throw HandlerCallError("argument " + std::to_string(index) + " of '" + method + "' is a " +
-                               arg.type().name() + ", not the parameter's type");
+        throw HandlerCallError("argument " + std::to_string(index) + " of '" + method + "' is " +
+                               (arg.has_value() ? ReadableTypeName(arg.type()) : "empty") + " where it takes " +
+                               ReadableTypeName(typeid(D)));
     if constexpr (std::is_lvalue_reference_v<P>) return *value;
     else return D(*value);
 }

@@ -1,8 +1,5 @@
 #include "framework/Util.h"
 
-#include <cxxabi.h>
-
-#include <atomic>
 #include <cctype>
 #include <cfenv>
 #include <charconv>
@@ -10,8 +7,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <limits>
-#include <memory>
-#include <random>
 #include <sstream>
 #include <typeinfo>
 
@@ -21,6 +16,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Text.h"
+#include "engine/core/TypeName.h"
 #include "framework/AppConst.h"
 #include "shared/EncryptHelper.h"
 
@@ -86,11 +82,7 @@ void Util::LogException(std::string_view text) { engine::Console::Warning(text);
 void Util::LogException(const std::exception& e) { engine::Console::Warning(ExceptionText(e)); }
 
 std::string Util::ExceptionText(const std::exception& e) {
-    const char* mangled = typeid(e).name();
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                     std::free);
-    return std::string(status == 0 && demangled ? demangled.get() : mangled) + ": " + e.what();
+    return engine::ReadableTypeName(typeid(e)) + ": " + e.what();
 }
 
 // ---- folders ----
@@ -132,13 +124,7 @@ int Util::Random(int min, int max) { return engine::Random::Range(min, max); }
 
 float Util::Random(float min, float max) { return engine::Random::Range(min, max); }
 
-float Util::randomValue() {
-    static std::atomic<std::uint32_t> calls{0};
-    const auto ticks = static_cast<std::uint64_t>(engine::DateTime::Now().Ticks());
-    const std::uint32_t seed = static_cast<std::uint32_t>(ticks) ^ (calls.fetch_add(1) * 0x9E3779B9u);
-    std::mt19937 generator(seed);
-    return static_cast<float>(std::uniform_int_distribution<int>(0, 9999)(generator)) / 10000.0f;
-}
+float Util::randomValue() { return static_cast<float>(engine::Random::Range(0, 10000)) / 10000.0f; }
 
 std::string Util::Uid(std::string_view uid) {
     const std::size_t at = uid.rfind('_');

@@ -50,8 +50,7 @@ struct Util {
     static float Float(std::string_view text);
     static int Random(int min, int max);          // the engine's generator, max excluded
     static float Random(float min, float max);    // both ends included
-    // A float in 0..0.9999 from a new generator seeded with the clock's ticks (and a call counter, so that
-    // calls within one tick differ; it never waits on the clock).
+    // A float in 0..0.9999 in steps of 1/10000, drawn from the engine's generator, so `--seed` repeats it.
     static float randomValue();
     static std::string Uid(std::string_view uid);  // the text after the last "_", or the whole text
     static std::int64_t GetTime();                 // milliseconds since 1970-01-01 UTC, from the injected clock

@@ -1,6 +1,7 @@
 #include "lobby/InviteGameUICtrl.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -33,7 +34,7 @@ void SetInteractable(engine::Button* button, bool on) {
 }  // namespace
 
 std::optional<std::string> InviteGameUICtrl::CheckedCode(std::string_view typed, std::string_view ownCode) {
-    const std::string_view code = ClientServerLib::StringHelper::Trim(typed);
+    const std::string_view code = engine::text::Trim(typed);
     if (ClientServerLib::StringHelper::CodePoints(code).size() != CodeLength || code == ownCode)
         return std::nullopt;
     return std::string(code);

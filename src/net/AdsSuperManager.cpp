@@ -1,9 +1,9 @@
 #include "net/AdsSuperManager.h"
 
 #include "engine/core/Application.h"
-#include "engine/core/Console.h"
 #include "framework/SchudleManger.h"
 #include "net/MobileAdsStrategy.h"
+#include "net/NetLog.h"
 #include "player/PlayerGD.h"
 
 namespace {
@@ -62,7 +62,7 @@ bool AdsSuperManager::VideoAdIsLoadOk() {
 }
 
 void AdsSuperManager::LoadVideoAD(Action callback) {
-    engine::Console::Log(" LoadVideoAD.... ");
+    NetLog::LogRepeated(" LoadVideoAD.... ");  // the lobby asks again every 12 s while none is loaded
     if (m_IAdsStrategy) m_IAdsStrategy->LoadVideoAD(std::move(callback));
 }
 

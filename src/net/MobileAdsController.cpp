@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
 #include "framework/SchudleManger.h"
+#include "net/NetLog.h"
 
 void MobileAdsController::init(const std::string& idInters, const std::string& idVideo, bool) {
     ADsIDInterstitia = idInters;
@@ -72,7 +73,7 @@ void MobileAdsController::HandleInterstitialClosed() {}
 
 void MobileAdsController::HandleInterstitialFailed(const std::string& message) {
     if (engine::Application::internetReachability != engine::NetworkReachability::NotReachable)
-        engine::Console::Log("interstitial failed to load: " + message);
+        NetLog::LogRepeated("interstitial failed to load: " + message);
 }
 
 void MobileAdsController::HandleVideoRewarded(double) {
@@ -89,5 +90,5 @@ void MobileAdsController::HandleVideoLoaded() {
 }
 
 void MobileAdsController::HandleVideoFailed(const std::string& message) {
-    engine::Console::Log("rewarded video failed to load: " + message);
+    NetLog::LogRepeated("rewarded video failed to load: " + message);
 }

@@ -1,5 +1,6 @@
 #include "net/NetLog.h"
 
+#include <map>
 #include <mutex>
 #include <vector>
 
@@ -43,6 +44,24 @@ void Error(std::string_view message) {
 }
 void Exception(std::string_view message) {
     Util::LogException(Redact(message));
+}
+
+void LogRepeated(std::string_view message) {
+    static std::mutex lock;
+    static std::map<std::string, std::uint64_t, std::less<>> counts;
+    std::uint64_t count = 0;
+    {
+        std::lock_guard guard(lock);
+        auto it = counts.find(message);
+        if (it == counts.end()) it = counts.emplace(std::string(message), 0).first;
+        count = ++it->second;
+    }
+    std::uint64_t power = 1;
+    while (power < count && power <= UINT64_MAX / 10) power *= 10;
+    if (power != count) return;
+    Log(count == 1 ? std::string(message)
+                   : std::string(message) + " (the " + std::to_string(count) +
+                         "th time; the times between are not logged)");
 }
 
 bool IsDebugBuild() {

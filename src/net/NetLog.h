@@ -11,6 +11,9 @@ void Log(std::string_view message);
 void Warning(std::string_view message);
 void Error(std::string_view message);
 void Exception(std::string_view message);
+// For a line that comes again and again (a retry, the same failure): only its 1st, 10th, 100th, ... time is
+// logged, with the count, so an idle day leaves a few lines instead of thousands.
+void LogRepeated(std::string_view message);
 
 // Values that must not reach the log file (the game id, the device address); empty values are ignored.
 void AddSecret(std::string value);

@@ -5,6 +5,8 @@
 #include "engine/ui/Image.h"
 #include "framework/Util.h"
 #include "net/NetLog.h"
+#include "shared/JsonHelper.h"
+#include "shared/MessageItem.h"
 
 namespace {
 
@@ -49,15 +51,26 @@ std::string WWWResouceMannager::FormEncode(std::string_view text) {
     return out;
 }
 
-void WWWResouceMannager::Complete(const TextCallback& callback, const char* logPrefix,
-                                  const engine::WebResponse& response) {
-    if (response.ok) {
-        std::string text = response.Text();
-        NetLog::Warning(std::string(logPrefix) + " <--- " + ReplyForLog(text));
-        if (callback) Guarded("WWWResouceMannager callback", [&] { callback(true, text); });
-    } else if (callback) {
-        Guarded("WWWResouceMannager callback", [&] { callback(false, response.error); });
+void WWWResouceMannager::Complete(const TextCallback& callback, const char* logPrefix, const std::string& url,
+                                  bool envelope, const engine::WebResponse& response) {
+    const std::string head = std::string(logPrefix) + " <--- ";
+    const std::string goesOn = "; the game goes on without it";
+    if (!response.ok) {
+        NetLog::Warning(head + url + " failed: " + response.error + goesOn);
+        if (callback) Guarded("WWWResouceMannager callback", [&] { callback(false, response.error); });
+        return;
     }
+    std::string text = response.Text();
+    const auto reply = envelope ? ClientServerLib::JsonHelper::FromJson<ClientServerLib::MessageItem<>>(text)
+                                : std::nullopt;
+    if (envelope && !reply)
+        NetLog::Warning(head + url + " answered " + ReplyForLog(text) + ", not a JSON reply" + goesOn);
+    else if (envelope && reply->SC != 1)
+        NetLog::Warning(head + url + " answered a failure (SC " + std::to_string(reply->SC) + ", EC " +
+                        std::to_string(reply->EC) + (reply->EM ? ", \"" + *reply->EM + "\"" : "") + ")" + goesOn);
+    else
+        NetLog::Warning(head + ReplyForLog(text));
+    if (callback) Guarded("WWWResouceMannager callback", [&] { callback(true, text); });
 }
 
 void WWWResouceMannager::PostRequest(const std::string& url, const std::string& text, TextCallback callback) {
@@ -65,7 +78,8 @@ void WWWResouceMannager::PostRequest(const std::string& url, const std::string& 
     NetLog::Warning("PostRequestServer ---> url:" + url + "    data:" + text);
     engine::WebRequest::PostText(url, FormEncode(text), "application/x-www-form-urlencoded")
         .SetTimeout(requestTimeoutSeconds)
-        .Send([this, callback](const engine::WebResponse& r) { Complete(callback, "PostRequestServer", r); },
+        .Send([this, callback, url](
+                  const engine::WebResponse& r) { Complete(callback, "PostRequestServer", url, true, r); },
               this);
 }
 
@@ -97,7 +111,9 @@ void WWWResouceMannager::SendForm(const std::string& url, std::vector<engine::We
     engine::WebRequest::PostForm(url, std::move(fields))
         .SetTimeout(requestTimeoutSeconds)
         .Send(
-            [this, callback](const engine::WebResponse& r) { Complete(callback, "RequstServerHaveForm", r); },
+            [this, callback, url](const engine::WebResponse& r) {
+                Complete(callback, "RequstServerHaveForm", url, false, r);
+            },
             this);
 }
 

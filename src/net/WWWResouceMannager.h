@@ -48,7 +48,10 @@ public:
 
 private:
     void SendForm(const std::string& url, std::vector<engine::WebFormField> fields, TextCallback callback);
-    void Complete(const TextCallback& callback, const char* logPrefix, const engine::WebResponse& response);
+    // Hands the reply to the caller; a failed request, and with `envelope` a reply that is not a successful
+    // reply envelope, is logged in one line that says what came back and that the game goes on without it.
+    void Complete(const TextCallback& callback, const char* logPrefix, const std::string& url, bool envelope,
+                  const engine::WebResponse& response);
 
     std::map<std::string, std::shared_ptr<engine::Sprite>> m_AllLoaedSprite;
     std::map<std::string, std::vector<SpriteCallback>> m_LoadingList;

@@ -63,13 +63,6 @@ char32_t DecodeOne(std::string_view text, std::size_t& i) {
 const std::vector<std::string> StringHelper::baseComnonTypes = {"float", "double", "char",   "byte", "short",
                                                                 "int",   "long",   "string", "enum"};
 
-std::string_view StringHelper::Trim(std::string_view text) {
-    constexpr std::string_view space = " \t\n\r\v\f";
-    const std::size_t first = text.find_first_not_of(space);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(space) - first + 1);
-}
-
 std::vector<char32_t> StringHelper::CodePoints(std::string_view text) {
     std::vector<char32_t> points;
     points.reserve(text.size());

@@ -41,10 +41,6 @@ public:
     // True when the text is one of baseComnonTypes exactly.
     static bool IsBaseType(std::string_view typeString);
 
-    // The text without leading and trailing white space (space, tab, line feed, carriage return, vertical
-    // tab, form feed), as typed codes are read.
-    static std::string_view Trim(std::string_view text);
-
     // Code points of UTF-8 text (malformed bytes as U+FFFD) and back.
     static std::vector<char32_t> CodePoints(std::string_view text);
     static void AppendUtf8(std::string& text, char32_t codePoint);

@@ -27,7 +27,10 @@ namespace {
 // while the executable runs (poll, accept, read the request, answer, close).
 class ReplyServer {
 public:
-    explicit ReplyServer(std::string replyBody) : reply(std::move(replyBody)) {
+    // Answers every request with the body under the status line's text; with an empty status it reads the
+    // request and closes the connection without a word.
+    explicit ReplyServer(std::string replyBody, std::string statusText = "200 OK")
+        : reply(std::move(replyBody)), status(std::move(statusText)) {
         listener = socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
         address.sin_family = AF_INET;
@@ -65,9 +68,11 @@ public:
             }
         }
         requests.push_back(request);
-        const std::string answer = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
+        const std::string answer = "HTTP/1.1 " + status + "\r\nContent-Type: application/json\r\nContent-Length: " +
                                    std::to_string(reply.size()) + "\r\nConnection: close\r\n\r\n" + reply;
-        [[maybe_unused]] const ssize_t sent = write(client, answer.data(), answer.size());
+        if (!status.empty()) {
+            [[maybe_unused]] const ssize_t sent = write(client, answer.data(), answer.size());
+        }
         close(client);
     }
 
@@ -77,6 +82,7 @@ public:
 private:
     int listener = -1;
     std::string reply;
+    std::string status;
 };
 
 // A text with its %xx escapes undone (the web requests send their bodies form-encoded).
@@ -264,6 +270,7 @@ TEST_F(ExecutableTest, ABadCommandLineExitsWithTwoNamingTheProblemAndTheUsage) {
         {{"--headless", "--seed", "-1"}, "--seed -1 is out of range"},
         {{"--headless", "--server", "nowhere"}, "--server needs remote, stab or develop, not 'nowhere'"},
         {{"--headless", "--debug", "yes"}, "unexpected argument 'yes'"},
+        {{"--headless", "--window-size", "0x0"}, "--window-size needs WIDTHxHEIGHT, each 64..16384 pixels"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);
@@ -311,6 +318,37 @@ TEST_F(ExecutableTest, RegistrationStoresTheGameIdOnceAndIsNotAskedAgain) {
     ASSERT_EQ(second.exitCode, 0) << second.output;
     EXPECT_EQ(server.requests.size(), 1u) << "a stored game id is not registered again";
     EXPECT_EQ(StoredJson("PlayerDataSavekey").value("GameId", ""), "g-2024");
+}
+
+TEST_F(ExecutableTest, AFailingWebServerLeavesOneClearLineAndTheGamePlaysOn) {
+    struct Case {
+        const char* name;
+        std::string body, status;
+        std::string line;  // what the line says came back
+    };
+    for (const Case& c : {Case{"status 500", "oops", "500 Internal Server Error", "failed: HTTP 500"},
+                          Case{"a failure envelope", R"({"SC":0,"EC":3,"EM":"refused"})", "200 OK",
+                               R"(answered a failure (SC 0, EC 3, "refused"))"},
+                          Case{"a body that is not JSON", "<html>busy</html>", "200 OK", "not a JSON reply"},
+                          Case{"nothing at all", "", "", "failed: "}}) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder / "data");
+        ReplyServer server(c.body, c.status);
+        const RunResult run = Run({"--headless", "--seconds", "12", "--skip-tutorial", "--server-host", "127.0.0.1",
+                                   "--web-port", std::to_string(server.port)},
+                                  &server);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        ASSERT_EQ(server.requests.size(), 1u) << run.output;
+        std::vector<std::string> lines;
+        std::istringstream text(run.output);
+        for (std::string line; std::getline(text, line);)
+            if (line.find("PostRequestServer <--- ") != std::string::npos) lines.push_back(line);
+        ASSERT_EQ(lines.size(), 1u) << run.output;
+        EXPECT_NE(lines[0].find("/Player/Register "), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find(c.line), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find("the game goes on without it"), std::string::npos) << lines[0];
+        EXPECT_EQ(StoredJson("PlayerDataSavekey").value("GameId", "?"), "") << "unregistered, and playing on";
+    }
 }
 
 TEST_F(ExecutableTest, ARefusedRegistrationLeavesThePlayerUnregistered) {

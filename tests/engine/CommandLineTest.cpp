@@ -8,7 +8,8 @@ engine::CommandLine Parse(std::vector<std::string_view> args) { return engine::C
 
 TEST(CommandLine, ReadsTheEngineFlags) {
     auto cl = Parse({"--headless", "--frames", "12", "--seconds=2.5", "--data-dir", "/tmp/d", "--assets", "a",
-                     "--platform", "phone", "--seed", "4294967295", "--scene", "Lobby", "--screenshot", "s.png"});
+                     "--platform", "phone", "--seed", "4294967295", "--scene", "Lobby", "--screenshot", "s.png",
+                     "--window-size", "64x16384"});
     ASSERT_TRUE(cl.IsValid()) << cl.errors.front();
     EXPECT_TRUE(cl.headless);
     EXPECT_EQ(cl.frames, 12);
@@ -19,6 +20,7 @@ TEST(CommandLine, ReadsTheEngineFlags) {
     EXPECT_EQ(cl.seed, 4294967295u);
     EXPECT_EQ(cl.scene, "Lobby");
     EXPECT_EQ(cl.screenshot, "s.png");
+    EXPECT_EQ(cl.windowSize, (engine::WindowSize{64, 16384}));
     EXPECT_TRUE(cl.extra.empty());
 }
 
@@ -42,7 +44,12 @@ TEST(CommandLine, RejectsBadValuesWithALineEach) {
                           Case{{"--seconds", "-2"}, "--seconds"}, Case{{"--platform", "tablet"}, "phone or desktop"},
                           Case{{"--seed", "4294967296"}, "--seed"}, Case{{"--data-dir", "--headless"}, "--data-dir"},
                           Case{{"stray"}, "unexpected argument 'stray'"}, Case{{"--headless=maybe"}, "--headless"},
-                          Case{{"--frames", "5x"}, "--frames"}}) {
+                          Case{{"--frames", "5x"}, "--frames"}, Case{{"--window-size", "abc"}, "--window-size"},
+                          Case{{"--window-size", "0x0"}, "--window-size"},
+                          Case{{"--window-size", "99999x99999"}, "--window-size"},
+                          Case{{"--window-size", "1280x"}, "--window-size"},
+                          Case{{"--window-size", "1280x720x2"}, "--window-size"},
+                          Case{{"--window-size", "+1280x720"}, "--window-size"}}) {
         SCOPED_TRACE(c.error);
         auto cl = Parse(c.args);
         ASSERT_EQ(cl.errors.size(), 1u);

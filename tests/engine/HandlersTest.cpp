@@ -1,6 +1,8 @@
 #include "engine/core/Handlers.h"
 
 #include <any>
+#include <cstdint>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -117,6 +119,26 @@ TEST(Handlers, ArgumentsThatDoNotFitThrowHandlerCallError) {
     EXPECT_THROW(sum->Invoke(nullptr, tooFew), engine::HandlerCallError);  // no target for an instance method
     const std::any empties[] = {std::any(), std::any()};
     EXPECT_EQ(std::any_cast<int>(sum->Invoke(&base, empties)), 0);  // empty arguments are defaults
+}
+
+TEST(Handlers, AWrongArgumentIsNamedInWordsInTheError) {
+    Base base;
+    const engine::HandlerMethod* name = engine::FindHandler<Base>("Name");
+    const std::any bytes[] = {std::any(1), std::any(std::vector<std::uint8_t>{1, 2})};
+    try {
+        name->Invoke(nullptr, bytes);
+        FAIL() << "a byte payload where text is taken must throw";
+    } catch (const engine::HandlerCallError& e) {
+        EXPECT_STREQ(e.what(), "argument 1 of 'Name' is bytes (std::vector<unsigned char>) where it takes text "
+                               "(std::string)");
+    }
+}
+
+TEST(Handlers, TypeNamesReadWithoutTheLibrarysDefaultArguments) {
+    EXPECT_EQ(engine::ReadableTypeName(typeid(int)), "int");
+    EXPECT_EQ(engine::ReadableTypeName(typeid(std::vector<std::string>)), "std::vector<std::string>");
+    EXPECT_EQ(engine::ReadableTypeName(typeid(std::map<std::string, std::vector<int>>)),
+              "std::map<std::string, std::vector<int>, std::less<std::string>>");
 }
 
 TEST(ThreadedHandlers, TablesBuildOnceWhenFirstAskedFromSeveralThreads) {

@@ -11,6 +11,7 @@
 #include <httplib.h>
 
 #include "engine/core/Prefs.h"
+#include "engine/net/WebRequest.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "framework/AppConst.h"
@@ -121,7 +122,10 @@ protected:
                 result->sprite = std::move(sprite);
             },
             code);
-        if (waitForNetwork) PumpUntil([result] { return result->calls > 0; });
+        // Until the download has completed, whether or not it calls back; the frames after deliver its reply.
+        if (waitForNetwork) {
+            EXPECT_TRUE(PumpUntil([] { return engine::WebRequest::InFlight() == 0; }));
+        }
         Step(2);
         return *result;
     }

@@ -4,9 +4,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/testing/Fixture.h"
 #include "framework/AppConst.h"
 
@@ -71,11 +73,16 @@ TEST_F(UtilTest, DigestsAndTimeComeFromTheirSources) {
 
     clock->SetUtcNow(engine::DateTime(2020, 1, 1, 0, 0, 1, engine::DateTimeKind::Utc));
     EXPECT_EQ(Util::GetTime(), 1577836801000);
+    std::vector<float> draws;
+    engine::Random::InitState(7);
     for (int i = 0; i < 50; ++i) {
         const float v = Util::randomValue();  // never waits on the (fake, stopped) clock
         EXPECT_GE(v, 0.0f);
         EXPECT_LE(v, 0.9999f);
+        draws.push_back(v);
     }
+    engine::Random::InitState(7);  // as `--seed` does: the same draws again
+    for (float v : draws) EXPECT_EQ(Util::randomValue(), v);
 }
 
 TEST_F(UtilTest, FindsChildrenAndPeersAndReplacesComponents) {

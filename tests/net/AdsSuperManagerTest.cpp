@@ -9,6 +9,7 @@
 #include "engine/platform/ThirdAdSdk.h"
 #include "engine/testing/Fixture.h"
 #include "net/MobileAdsController.h"
+#include "net/NetLog.h"
 #include "net/SecondAdSdkCtrl.h"
 #include "net/ThirdAdSdkController.h"
 #include "player/PlayerGD.h"
@@ -179,6 +180,25 @@ TEST_F(AdsSuperManagerTest, OnTheDesktopAdsAnswerAsInTheEditorWithoutShowingAnyt
     Advance(0.2);
     EXPECT_EQ(got, std::vector<bool>{true}) << "the video pays 0.5 s later";
     EXPECT_EQ(TestAdNetwork::Shows(), 0);
+}
+
+TEST_F(AdsSuperManagerTest, ADayOfRetriesLeavesAFewLinesWithTheirCount) {
+    for (int i = 0; i < 1000; ++i) NetLog::LogRepeated("probe retried");
+    std::vector<std::string> lines;
+    for (const auto& e : console.Entries())
+        if (e.message.find("probe retried") != std::string::npos) lines.push_back(e.message);
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "probe retried", "probe retried (the 10th time; the times between are not logged)",
+                         "probe retried (the 100th time; the times between are not logged)",
+                         "probe retried (the 1000th time; the times between are not logged)"}));
+
+    TestAdNetwork::Settings().fill = false;  // every video load fails, as with no network
+    auto& ads = Ads();
+    LoadEverything();
+    for (int i = 0; i < 7200; ++i) ads.LoadVideoAD({});  // the lobby's retries of a day
+    Advance(3);
+    EXPECT_LE(console.Count(engine::LogType::Log, "LoadVideoAD"), 5);
+    EXPECT_LE(console.Count(engine::LogType::Log, "rewarded video failed to load"), 5);
 }
 
 TEST(ThirdAdSdkRollout, APercentageKeepsThatShareOfInstallsOff) {

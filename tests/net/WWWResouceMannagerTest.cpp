@@ -102,27 +102,39 @@ TEST_F(WWWResouceMannagerTest, TheThreePlayerRequestsCarryTheirBodiesAndTheRepli
     EXPECT_EQ(PlayerRequests::ParseInvitReward(reward.text)->A, 2);
 }
 
-TEST_F(WWWResouceMannagerTest, EveryServerMisbehaviourIsAFailureTheCallerCanSee) {
+TEST_F(WWWResouceMannagerTest, EveryServerMisbehaviourIsAFailureTheCallerCanSeeAndOneClearLine) {
     struct Case {
         const char* name;
         HttpFixture::Mode mode;
-        bool ok;            // what the transport reports
-        bool parses;        // whether the reply text is the envelope
-        std::string error;  // part of the error text
+        const char* player;  // whose reward is asked for: an unknown one gets the failure envelope
+        bool ok;             // what the transport reports
+        bool parses;         // whether the reply text is the envelope
+        std::string error;   // part of the error text
+        std::string logged;  // part of the one line the request leaves
     };
     WWWResouceMannager::requestTimeoutSeconds = 0.3;
-    for (const auto& [name, mode, ok, parses, error] :
-         {Case{"status 500", HttpFixture::Mode::ServerError, false, false, "HTTP 500"},
-          Case{"a body that is not JSON", HttpFixture::Mode::NotJson, true, false, ""},
-          Case{"no answer", HttpFixture::Mode::NoAnswer, false, false, "timed out"}}) {
+    const std::string url = WebRequstUrl::GetInvitReward();
+    for (const auto& [name, mode, player, ok, parses, error, logged] :
+         {Case{"status 500", HttpFixture::Mode::ServerError, "gid-1001", false, false, "HTTP 500",
+               url + " failed: HTTP 500"},
+          Case{"a failure envelope", HttpFixture::Mode::Normal, "gid-9", true, true, "",
+               url + " answered a failure (SC 0, EC 0)"},
+          Case{"a body that is not JSON", HttpFixture::Mode::NotJson, "gid-1001", true, false, "",
+               " bytes), not a JSON reply"},
+          Case{"no answer", HttpFixture::Mode::NoAnswer, "gid-1001", false, false, "timed out",
+               url + " failed: "}}) {
         SCOPED_TRACE(name);
         http.SetMode(mode);
+        console.Clear();
         TextReply r;
-        Www().PostRequest(WebRequstUrl::GetInvitReward(), "gid-1001", Into(r));
+        Www().PostRequest(url, player, Into(r));
         ASSERT_TRUE(StepUntil([&] { return r.called; }));
         EXPECT_EQ(r.ok, ok);
         EXPECT_NE(r.text.find(error), std::string::npos) << r.text;
         EXPECT_EQ(PlayerRequests::ParseInvitReward(r.text).has_value(), parses);
+        EXPECT_EQ(console.Count(engine::LogType::Warning, "PostRequestServer <--- "), 1) << console.Text();
+        EXPECT_EQ(console.Count(engine::LogType::Warning, logged), 1) << console.Text();
+        EXPECT_TRUE(console.Contains(engine::LogType::Warning, "the game goes on without it")) << console.Text();
     }
 }
 

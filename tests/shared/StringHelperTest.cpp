@@ -55,10 +55,3 @@ TEST(StringHelper, TextTests) {
     EXPECT_EQ(StringHelper::baseComnonTypes.size(), 9u);
 }
 
-TEST(StringHelper, TrimDropsOuterWhiteSpaceOnly) {
-    for (auto [in, out] : {std::pair{"  K7Q 2ZX\t\r\n", "K7Q 2ZX"}, std::pair{"abc", "abc"},
-                           std::pair{" \t ", ""}, std::pair{"", ""}, std::pair{"\xC3\xA9 ", "\xC3\xA9"}}) {
-        SCOPED_TRACE(in);
-        EXPECT_EQ(StringHelper::Trim(in), out);
-    }
-}

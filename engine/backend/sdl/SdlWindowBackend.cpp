@@ -28,16 +28,10 @@ constexpr float MaxStep =
 void PickWindowSize(int& width, int& height) {
     width = static_cast<int>(Canvas::ReferenceResolution.x);
     height = static_cast<int>(Canvas::ReferenceResolution.y);
-    if (const auto& flag = CommandLine::Current().windowSize) {
-        int w = 0, h = 0;
-        if (std::sscanf(flag->c_str(), "%dx%d", &w, &h) == 2 && w >= 64 && h >= 64 && w <= 16384 &&
-            h <= 16384) {
-            width = w;
-            height = h;
-            return;
-        }
-        Console::Warning("--window-size needs WIDTHxHEIGHT, such as 1280x720; using " +
-                         std::to_string(width) + "x" + std::to_string(height));
+    if (const auto& size = CommandLine::Current().windowSize) {  // checked with the other flags
+        width = size->width;
+        height = size->height;
+        return;
     }
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
