@@ -1,5 +1,7 @@
 #include "framework/AccountDataManager.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -19,6 +21,8 @@ struct StoreState {
     std::string dataFilePath;
     std::optional<AccountDataManager::DataMap> dataCache;  // none while closed
     bool inited = false;
+    // The file is there but could not be read, nor moved aside: nothing is saved over it.
+    bool keepFile = false;
 };
 
 StoreState& State() {
@@ -29,29 +33,32 @@ StoreState& State() {
 std::int64_t NowTicks() { return engine::DateTime::Now().Ticks(); }
 
 bool ReadFile(const std::string& path, std::vector<std::uint8_t>& out, std::string& error) {
+    errno = 0;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        error = "cannot open " + path;
+        error = std::string("cannot be opened: ") + (errno ? std::strerror(errno) : "unknown error");
         return false;
     }
     out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (in.bad()) {
-        error = "cannot read " + path;
+        error = std::string("cannot be read: ") + (errno ? std::strerror(errno) : "unknown error");
         return false;
     }
     return true;
 }
 
 // Keeps what is in the file's place for inspection; start-up goes on with an empty store, which the next save
-// writes anew.
-void SetAside(const std::string& path, const std::string& reason) {
+// writes anew. What cannot be moved aside stays where it is, and no save replaces it.
+void SetAside(StoreState& s, const std::string& reason) {
     std::string error;
-    if (auto aside = engine::AtomicFile::MoveAside(path, error))
-        Util::LogError("AccountDataManager: " + path + " is damaged (" + reason + "); moved to " +
-                       aside->string() + ", the store opens empty");
-    else
-        Util::LogError("AccountDataManager: " + path + " is damaged (" + reason +
-                       ") and could not be moved aside (" + error + "); the store opens empty");
+    if (auto aside = engine::AtomicFile::MoveAside(s.dataFilePath, error)) {
+        Util::LogError("AccountDataManager: " + s.dataFilePath + " " + reason + "; moved to " + aside->string() +
+                       ", the store opens empty");
+        return;
+    }
+    s.keepFile = true;
+    Util::LogError("AccountDataManager: " + s.dataFilePath + " " + reason + " and could not be moved aside (" +
+                   error + "); the store opens empty and nothing is saved over it");
 }
 
 void NotInit() { Util::LogException("AccountDataManager not init"); }
@@ -72,6 +79,8 @@ void AccountDataManager::Init(std::string_view userId, std::string_view fileName
     if (!fileName.empty()) s.datafileName = std::string(fileName);
     s.dataFilePath = fileDir() + s.datafileName;
 
+    s.keepFile = false;
+
     std::error_code ec;
     fs::create_directories(fileDir(), ec);
     const fs::file_type kind = fs::status(s.dataFilePath, ec).type();
@@ -80,15 +89,22 @@ void AccountDataManager::Init(std::string_view userId, std::string_view fileName
     DataMap map;
     std::vector<std::uint8_t> bytes;
     std::string error;
-    if (kind != fs::file_type::not_found && kind != fs::file_type::regular) {
-        SetAside(s.dataFilePath, "not a file");
+    if (kind != fs::file_type::not_found && ec) {
+        // Its folder cannot be looked into: whatever is there must not be replaced.
+        s.keepFile = true;
+        Util::LogError("AccountDataManager: " + s.dataFilePath + " cannot be reached (" + ec.message() +
+                       "); the store opens empty and nothing is saved over it");
+    } else if (kind == fs::file_type::directory) {
+        SetAside(s, "is a folder, not a file");
+    } else if (kind != fs::file_type::not_found && kind != fs::file_type::regular) {
+        SetAside(s, "is not a regular file");
     } else if (!ReadFile(s.dataFilePath, bytes, error)) {
-        SetAside(s.dataFilePath, error);
+        SetAside(s, error);
     } else if (!bytes.empty()) {
         if (auto read = ReadDataCache(bytes, error))
             map = std::move(*read);
         else
-            SetAside(s.dataFilePath, error);
+            SetAside(s, "is damaged (" + error + ")");
     }
     s.dataCache = std::move(map);
     s.inited = true;
@@ -216,6 +232,11 @@ bool AccountDataManager::CheckIsOutTime(std::string_view key, double seconds, bo
 bool AccountDataManager::SaveData() {
     StoreState& s = State();
     if (!s.inited || !s.dataCache) return false;
+    if (s.keepFile) {
+        Util::LogError("AccountDataManager: " + s.dataFilePath +
+                       " could not be read when opened and is kept as it is; nothing was saved");
+        return false;
+    }
     std::optional<std::vector<std::uint8_t>> bytes = SaveDataCache(&*s.dataCache);
     if (!bytes) {
         Util::LogError("AccountDataManager: the store could not be encoded; " + s.dataFilePath + " is unchanged");

@@ -5,14 +5,21 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <climits>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/core/Console.h"
+#include "engine/core/Engine.h"
+#include "engine/core/AtomicFile.h"
 
 namespace {
 
@@ -183,12 +190,7 @@ TEST_F(PrefsFolder, DamagedFileIsMovedAsideNamedInOneWarningAndDefaultsUsed) {
         {"binary", std::string("\x00\x01\x02\xff", 4)},
         {"array", "[1, 2, 3]"},
         {"number", "42"},
-        {"nested object", "{\"coins\": {\"value\": 10}}"},
-        {"null value", "{\"coins\": null}"},
-        {"bool value", "{\"coins\": true}"},
-        {"int out of range", "{\"coins\": 99999999999}"},
-        {"negative out of range", "{\"coins\": -99999999999}"},
-        {"float out of range", "{\"big\": 1e300}"},
+        {"text", "\"coins\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -245,3 +247,205 @@ TEST_F(PrefsFolder, SaveThatCannotWriteWarnsAndKeepsTheStore) {
 }
 
 }  // namespace
+
+TEST_F(PrefsFolder, AValueOfAnotherKindCostsOnlyItsKeyAndIsKeptByteForByte) {
+    const char* values[] = {
+        R"({"value": 10})",
+        R"({ "b" : [1, {"c": "}]\""}], "a":2 })",
+        "[1, 2,\n 3]",
+        "[]",
+        "null",
+        "true",
+        "false",
+        "99999999999",
+        "-99999999999",
+        "1e300",
+    };
+    for (const char* value : values) {
+        SCOPED_TRACE(value);
+        for (const auto& entry : fs::directory_iterator(folder)) fs::remove_all(entry.path());
+        const std::string text = std::string("{\"name\": \"Ann\",\n \"coins\":") + value +
+                                 ", \"level\": 3, \"volume\": 0.5, \"after\": \"}\"}";
+        WriteFile(File(), text);
+        ConsoleCapture capture;
+        Prefs::Open(folder);
+        // One line names the file, the key and what was wrong.
+        ASSERT_EQ(capture.Count(LogType::Warning), 1) << capture.Text();
+        EXPECT_TRUE(capture.Contains(File().string()));
+        EXPECT_TRUE(capture.Contains("'coins' holds"));
+        EXPECT_TRUE(capture.Contains("'coins.damaged'"));
+        EXPECT_EQ(Prefs::GetString("name"), "Ann");
+        EXPECT_EQ(Prefs::GetInt("level"), 3);
+        EXPECT_EQ(Prefs::GetFloat("volume"), 0.5f);
+        EXPECT_EQ(Prefs::GetString("after"), "}");
+        EXPECT_FALSE(Prefs::HasKey("coins"));
+        EXPECT_EQ(Prefs::GetString("coins.damaged"), value);
+        EXPECT_EQ(ReadFile(File()), text) << "nothing is written by reading";
+        EXPECT_FALSE(fs::exists(folder / "prefs.json.damaged"));
+
+        ASSERT_TRUE(Prefs::Save());
+        capture.Clear();
+        Prefs::Open(folder);
+        EXPECT_EQ(capture.Count(), 0);
+        EXPECT_EQ(Prefs::GetString("coins.damaged"), value);
+        EXPECT_EQ(Prefs::GetInt("level"), 3);
+    }
+}
+
+TEST_F(PrefsFolder, ASecondDamagedValueOfAKeyIsKeptBesideTheFirst) {
+    WriteFile(File(), R"({"coins": [2], "coins.damaged": "[1]", "coins.damaged.1": 5})");
+    ConsoleCapture capture;
+    Prefs::Open(folder);
+    EXPECT_TRUE(capture.Contains("'coins.damaged.2'"));
+    EXPECT_EQ(Prefs::GetString("coins.damaged"), "[1]");
+    EXPECT_EQ(Prefs::GetInt("coins.damaged.1"), 5);
+    EXPECT_EQ(Prefs::GetString("coins.damaged.2"), "[2]");
+
+    // A caller keeping what it cannot read gets the next free name, and the same text once.
+    EXPECT_EQ(Prefs::KeepDamaged("coins", "{x"), "coins.damaged.3");
+    EXPECT_EQ(Prefs::KeepDamaged("coins", "{x"), "coins.damaged.3");
+    EXPECT_EQ(Prefs::KeepDamaged("coins", "[1]"), "coins.damaged");
+    EXPECT_EQ(Prefs::GetString("coins.damaged.2"), "[2]");
+}
+
+TEST_F(PrefsFolder, AFolderInPlaceOfTheFileIsSaidSoAndMovedAside) {
+    fs::create_directories(File() / "inside");
+    ConsoleCapture capture;
+    Prefs::Open(folder);
+    EXPECT_EQ(capture.Count(LogType::Warning), 1);
+    EXPECT_TRUE(capture.Contains("is a folder, not a file")) << capture.Text();
+    EXPECT_FALSE(capture.Contains("JSON"));
+    EXPECT_TRUE(fs::is_directory(folder / "prefs.json.damaged" / "inside"));
+    Prefs::SetInt("a", 1);
+    EXPECT_TRUE(Prefs::Save());
+    EXPECT_TRUE(fs::is_regular_file(File()));
+}
+
+namespace {
+
+// Runs body as a user who cannot read a mode-000 file and gives what it logged. Root reads every file, so
+// under root body runs in a child that has become "nobody"; the data folder is opened to it.
+std::vector<std::string> AsUserWhoCannotRead(const fs::path& folder, fs::perms folderMode,
+                                             const std::function<void()>& body) {
+    fs::permissions(folder, folderMode);
+    std::vector<std::string> lines;
+    auto collect = [&lines](const ConsoleCapture& capture) {
+        for (const auto& entry : capture.Entries()) lines.push_back(entry.message);
+    };
+    if (geteuid() != 0) {
+        ConsoleCapture capture;
+        body();
+        collect(capture);
+    } else {
+        int fds[2];
+        if (pipe(fds) != 0) return {"pipe failed"};
+        pid_t child = fork();
+        if (child == 0) {
+            close(fds[0]);
+            if (setgid(65534) != 0 || setuid(65534) != 0) _exit(3);
+            ConsoleCapture capture;
+            body();
+            std::string out;
+            for (const auto& entry : capture.Entries()) out += entry.message + "\n";
+            if (write(fds[1], out.data(), out.size()) < 0) _exit(4);
+            _exit(0);
+        }
+        close(fds[1]);
+        std::string out;
+        char buffer[4096];
+        for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) out.append(buffer, static_cast<std::size_t>(n));
+        close(fds[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {"the child failed"};
+        std::istringstream in(out);
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+    }
+    fs::permissions(folder, fs::perms::owner_all);
+    return lines;
+}
+
+bool AnyContains(const std::vector<std::string>& lines, std::string_view text) {
+    for (const auto& line : lines)
+        if (line.find(text) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace
+
+TEST_F(PrefsFolder, AnUnreadableFileIsMovedAsideWhole) {
+    WriteFile(File(), R"({"GameId": "G-42", "coins": 100})");
+    fs::permissions(File(), fs::perms::none);
+    const auto lines = AsUserWhoCannotRead(folder, fs::perms::all, [this] {
+        Prefs::Open(folder);
+        Prefs::SetString("name", "new player");
+        Prefs::Save();
+    });
+    ASSERT_EQ(lines.size(), 1u) << (lines.empty() ? "" : lines[0]);
+    EXPECT_TRUE(AnyContains(lines, "cannot be read (Permission denied)")) << lines[0];
+    EXPECT_TRUE(AnyContains(lines, "prefs.json.damaged"));
+    fs::permissions(folder / "prefs.json.damaged", fs::perms::owner_read);
+    EXPECT_EQ(ReadFile(folder / "prefs.json.damaged"), R"({"GameId": "G-42", "coins": 100})");
+    EXPECT_NE(ReadFile(File()).find("new player"), std::string::npos);
+}
+
+TEST_F(PrefsFolder, AnUnreadableFileThatCannotBeMovedIsNeverSavedOver) {
+    const std::string text = R"({"GameId": "G-42", "coins": 100})";
+    WriteFile(File(), text);
+    fs::permissions(File(), fs::perms::none);
+    // The folder can be looked into but not changed: no rename, no new file.
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                               fs::perms::others_exec | fs::perms::group_read | fs::perms::group_exec;
+    const auto lines = AsUserWhoCannotRead(folder, readOnly, [this] {
+        Prefs::Open(folder);
+        Prefs::SetString("name", "new player");
+        Prefs::Save();
+    });
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(AnyContains(lines, "cannot be read (Permission denied)"));
+    EXPECT_TRUE(AnyContains(lines, "nothing is saved over it"));
+    EXPECT_TRUE(AnyContains(lines, "nothing was saved"));
+    fs::permissions(File(), fs::perms::owner_read);
+    EXPECT_EQ(ReadFile(File()), text);
+}
+
+TEST_F(PrefsFolder, AFolderThatCannotBeLookedIntoIsNeverSavedOver) {
+    const std::string text = R"({"GameId": "G-42"})";
+    WriteFile(File(), text);
+    const auto lines = AsUserWhoCannotRead(folder, fs::perms::none, [this] {
+        Prefs::Open(folder);
+        Prefs::SetString("name", "new player");
+        Prefs::Save();
+    });
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(AnyContains(lines, "cannot be reached (Permission denied)")) << lines[0];
+    EXPECT_TRUE(AnyContains(lines, "nothing was saved"));
+    EXPECT_EQ(ReadFile(File()), text);
+}
+
+TEST_F(PrefsFolder, ASaveInsideAFrameIsWrittenOnceAtTheFrameEnd) {
+    Prefs::SetInt("a", 1);
+    ASSERT_TRUE(Prefs::Save());
+    const auto before = engine::AtomicFile::SyncCount();
+    static bool seenPending = false;
+    static int seenValue = -1;
+    const int hook = engine::Engine::AddPhaseHook(engine::FramePhase::Input, [] {
+        for (int i = 0; i < 20; ++i) {
+            Prefs::SetInt("a", i);
+            Prefs::Save();
+        }
+        seenPending = Prefs::IsSavePending();
+        seenValue = Prefs::GetInt("a");
+    });
+    engine::Engine::Frame(0.0f);
+    engine::Engine::RemovePhaseHook(hook);
+    EXPECT_TRUE(seenPending);
+    EXPECT_EQ(seenValue, 19) << "readers in the process see the pending value";
+    EXPECT_FALSE(Prefs::IsSavePending());
+    EXPECT_EQ(engine::AtomicFile::SyncCount() - before, 1u);
+    Prefs::Open(folder);
+    EXPECT_EQ(Prefs::GetInt("a"), 19);
+
+    engine::Engine::Frame(0.0f);
+    EXPECT_EQ(engine::AtomicFile::SyncCount() - before, 1u) << "a frame without a save writes nothing";
+}
