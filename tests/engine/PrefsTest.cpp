@@ -19,6 +19,7 @@
 
 #include "engine/core/Console.h"
 #include "engine/core/Engine.h"
+#include "UnreadableFile.h"
 #include "engine/core/AtomicFile.h"
 
 namespace {
@@ -321,69 +322,19 @@ TEST_F(PrefsFolder, AFolderInPlaceOfTheFileIsSaidSoAndMovedAside) {
     EXPECT_TRUE(fs::is_regular_file(File()));
 }
 
-namespace {
-
-// Runs body as a user who cannot read a mode-000 file and gives what it logged. Root reads every file, so
-// under root body runs in a child that has become "nobody"; the data folder is opened to it.
-std::vector<std::string> AsUserWhoCannotRead(const fs::path& folder, fs::perms folderMode,
-                                             const std::function<void()>& body) {
-    fs::permissions(folder, folderMode);
-    std::vector<std::string> lines;
-    auto collect = [&lines](const ConsoleCapture& capture) {
-        for (const auto& entry : capture.Entries()) lines.push_back(entry.message);
-    };
-    if (geteuid() != 0) {
-        ConsoleCapture capture;
-        body();
-        collect(capture);
-    } else {
-        int fds[2];
-        if (pipe(fds) != 0) return {"pipe failed"};
-        pid_t child = fork();
-        if (child == 0) {
-            close(fds[0]);
-            if (setgid(65534) != 0 || setuid(65534) != 0) _exit(3);
-            ConsoleCapture capture;
-            body();
-            std::string out;
-            for (const auto& entry : capture.Entries()) out += entry.message + "\n";
-            if (write(fds[1], out.data(), out.size()) < 0) _exit(4);
-            _exit(0);
-        }
-        close(fds[1]);
-        std::string out;
-        char buffer[4096];
-        for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) out.append(buffer, static_cast<std::size_t>(n));
-        close(fds[0]);
-        int status = 0;
-        waitpid(child, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {"the child failed"};
-        std::istringstream in(out);
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
-    }
-    fs::permissions(folder, fs::perms::owner_all);
-    return lines;
-}
-
-bool AnyContains(const std::vector<std::string>& lines, std::string_view text) {
-    for (const auto& line : lines)
-        if (line.find(text) != std::string::npos) return true;
-    return false;
-}
-
-}  // namespace
-
 TEST_F(PrefsFolder, AnUnreadableFileIsMovedAsideWhole) {
     WriteFile(File(), R"({"GameId": "G-42", "coins": 100})");
     fs::permissions(File(), fs::perms::none);
-    const auto lines = AsUserWhoCannotRead(folder, fs::perms::all, [this] {
+    const auto run = enginetest::AsUserWhoCannotRead(folder, fs::perms::all, [this] {
         Prefs::Open(folder);
         Prefs::SetString("name", "new player");
         Prefs::Save();
     });
+    if (!run) GTEST_SKIP() << "no user who cannot read the file";
+    const auto& lines = *run;
     ASSERT_EQ(lines.size(), 1u) << (lines.empty() ? "" : lines[0]);
-    EXPECT_TRUE(AnyContains(lines, "cannot be read (Permission denied)")) << lines[0];
-    EXPECT_TRUE(AnyContains(lines, "prefs.json.damaged"));
+    EXPECT_TRUE(enginetest::AnyContains(lines, "cannot be read (Permission denied)")) << lines[0];
+    EXPECT_TRUE(enginetest::AnyContains(lines, "prefs.json.damaged"));
     fs::permissions(folder / "prefs.json.damaged", fs::perms::owner_read);
     EXPECT_EQ(ReadFile(folder / "prefs.json.damaged"), R"({"GameId": "G-42", "coins": 100})");
     EXPECT_NE(ReadFile(File()).find("new player"), std::string::npos);
@@ -396,15 +347,17 @@ TEST_F(PrefsFolder, AnUnreadableFileThatCannotBeMovedIsNeverSavedOver) {
     // The folder can be looked into but not changed: no rename, no new file.
     const fs::perms readOnly = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
                                fs::perms::others_exec | fs::perms::group_read | fs::perms::group_exec;
-    const auto lines = AsUserWhoCannotRead(folder, readOnly, [this] {
+    const auto run = enginetest::AsUserWhoCannotRead(folder, readOnly, [this] {
         Prefs::Open(folder);
         Prefs::SetString("name", "new player");
         Prefs::Save();
     });
+    if (!run) GTEST_SKIP() << "no user who cannot read the file";
+    const auto& lines = *run;
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_TRUE(AnyContains(lines, "cannot be read (Permission denied)"));
-    EXPECT_TRUE(AnyContains(lines, "nothing is saved over it"));
-    EXPECT_TRUE(AnyContains(lines, "nothing was saved"));
+    EXPECT_TRUE(enginetest::AnyContains(lines, "cannot be read (Permission denied)"));
+    EXPECT_TRUE(enginetest::AnyContains(lines, "nothing is saved over it"));
+    EXPECT_TRUE(enginetest::AnyContains(lines, "nothing was saved"));
     fs::permissions(File(), fs::perms::owner_read);
     EXPECT_EQ(ReadFile(File()), text);
 }
@@ -412,14 +365,16 @@ TEST_F(PrefsFolder, AnUnreadableFileThatCannotBeMovedIsNeverSavedOver) {
 TEST_F(PrefsFolder, AFolderThatCannotBeLookedIntoIsNeverSavedOver) {
     const std::string text = R"({"GameId": "G-42"})";
     WriteFile(File(), text);
-    const auto lines = AsUserWhoCannotRead(folder, fs::perms::none, [this] {
+    const auto run = enginetest::AsUserWhoCannotRead(folder, fs::perms::none, [this] {
         Prefs::Open(folder);
         Prefs::SetString("name", "new player");
         Prefs::Save();
     });
+    if (!run) GTEST_SKIP() << "no user who cannot read the file";
+    const auto& lines = *run;
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_TRUE(AnyContains(lines, "cannot be reached (Permission denied)")) << lines[0];
-    EXPECT_TRUE(AnyContains(lines, "nothing was saved"));
+    EXPECT_TRUE(enginetest::AnyContains(lines, "cannot be reached (Permission denied)")) << lines[0];
+    EXPECT_TRUE(enginetest::AnyContains(lines, "nothing was saved"));
     EXPECT_EQ(ReadFile(File()), text);
 }
 

@@ -14,6 +14,7 @@
 #include "framework/ByteBuffer.h"
 #include "framework/Util.h"
 #include "engine/testing/Fixture.h"
+#include "engine/UnreadableFile.h"
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
@@ -224,11 +225,67 @@ TEST_F(AccountDataTest, AFolderInPlaceOfTheFileIsMovedAsideAndTheStoreOpensAndSa
     ASSERT_TRUE(AccountDataManager::isInit());
     ASSERT_NE(AccountDataManager::Items(), nullptr);
     EXPECT_TRUE(capture.Contains(engine::LogType::Error, "damaged"));
+    EXPECT_TRUE(capture.Contains(engine::LogType::Error, "is a folder, not a file")) << capture.Text();
     EXPECT_TRUE(fs::is_directory(file.string() + ".damaged/inside")) << "the folder is kept, renamed";
     AccountDataManager::SetLong("after", 7, true);
     EXPECT_TRUE(fs::is_regular_file(file));
     Restart();
     EXPECT_EQ(AccountDataManager::GetLong("after", 0), 7);
+}
+
+// The user's file and its folder, with every folder above open to another user.
+class UnreadableAccountTest : public AccountDataTest {
+protected:
+    void SetUp() override {
+        AccountDataTest::SetUp();
+        AccountDataManager::Init("userData");
+        file = FilePath();
+        AccountDataManager::SetLong("coins", 12345, true);
+        AccountDataManager::Close(false);
+        before = ReadFile(file);
+        for (fs::path p = file.parent_path().parent_path(); p != dataDir.parent_path(); p = p.parent_path())
+            fs::permissions(p, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    }
+    // Opens the store and saves into it as a user who cannot read the file; what it logged.
+    std::optional<std::vector<std::string>> OpenAndSave(fs::perms folderMode) {
+        return enginetest::AsUserWhoCannotRead(file.parent_path(), folderMode, [] {
+            AccountDataManager::Init("userData");
+            AccountDataManager::SetLong("after", 1, true);
+            AccountDataManager::Close(false);
+        });
+    }
+    fs::path file;
+    Bytes before;
+};
+
+TEST_F(UnreadableAccountTest, AnUnreadableFileIsMovedAsideWhole) {
+    fs::permissions(file, fs::perms::none);
+    const auto lines = OpenAndSave(fs::perms::all);
+    if (!lines) GTEST_SKIP() << "no user who cannot read the file";
+    ASSERT_EQ(lines->size(), 1u);
+    EXPECT_TRUE(enginetest::AnyContains(*lines, "cannot be opened: Permission denied")) << (*lines)[0];
+    EXPECT_TRUE(enginetest::AnyContains(*lines, "gameData.gb.damaged"));
+    EXPECT_EQ(ReadFile(file.string() + ".damaged"), before);
+}
+
+TEST_F(UnreadableAccountTest, AFileThatCanNeitherBeReadNorMovedIsNeverSavedOver) {
+    fs::permissions(file, fs::perms::none);
+    const auto lines = OpenAndSave(fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    if (!lines) GTEST_SKIP() << "no user who cannot read the file";
+    ASSERT_EQ(lines->size(), 2u);
+    EXPECT_TRUE(enginetest::AnyContains(*lines, "nothing is saved over it")) << (*lines)[0];
+    EXPECT_TRUE(enginetest::AnyContains(*lines, "nothing was saved"));
+    EXPECT_EQ(ReadFile(file), before);
+}
+
+TEST_F(UnreadableAccountTest, AFolderThatCannotBeLookedIntoIsSaidSoAndNeverSavedOver) {
+    const auto lines = OpenAndSave(fs::perms::none);
+    if (!lines) GTEST_SKIP() << "no user who cannot read the file";
+    ASSERT_FALSE(lines->empty());
+    EXPECT_TRUE(enginetest::AnyContains(*lines, "cannot be reached (Permission denied)")) << (*lines)[0];
+    EXPECT_FALSE(enginetest::AnyContains(*lines, "not a file"));
+    EXPECT_TRUE(enginetest::AnyContains(*lines, "nothing was saved"));
+    EXPECT_EQ(ReadFile(file), before);
 }
 
 TEST_F(AccountDataTest, SavingReplacesTheFileWholeAndLeavesNoTemporaryFile) {
