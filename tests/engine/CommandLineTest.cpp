@@ -7,8 +7,9 @@ namespace {
 engine::CommandLine Parse(std::vector<std::string_view> args) { return engine::CommandLine::Parse(args); }
 
 TEST(CommandLine, ReadsTheEngineFlags) {
-    auto cl = Parse({"--headless", "--frames", "12", "--seconds=2.5", "--data-dir", "/tmp/d", "--assets", "a",
-                     "--platform", "phone", "--seed", "4294967295", "--scene", "Lobby", "--screenshot", "s.png"});
+    auto cl =
+        Parse({"--headless", "--frames", "12", "--seconds=2.5", "--data-dir", "/tmp/d", "--assets", "a",
+               "--platform", "phone", "--seed", "4294967295", "--scene", "Lobby", "--screenshot", "s.png"});
     ASSERT_TRUE(cl.IsValid()) << cl.errors.front();
     EXPECT_TRUE(cl.headless);
     EXPECT_EQ(cl.frames, 12);
@@ -37,12 +38,13 @@ TEST(CommandLine, RejectsBadValuesWithALineEach) {
         std::vector<std::string_view> args;
         const char* error;
     };
-    for (const Case& c : {Case{{"--frames", "ten"}, "--frames"}, Case{{"--frames", "-1"}, "--frames"},
-                          Case{{"--frames"}, "--frames needs"}, Case{{"--seconds", "nan"}, "--seconds"},
-                          Case{{"--seconds", "-2"}, "--seconds"}, Case{{"--platform", "tablet"}, "phone or desktop"},
-                          Case{{"--seed", "4294967296"}, "--seed"}, Case{{"--data-dir", "--headless"}, "--data-dir"},
-                          Case{{"stray"}, "unexpected argument 'stray'"}, Case{{"--headless=maybe"}, "--headless"},
-                          Case{{"--frames", "5x"}, "--frames"}}) {
+    for (const Case& c :
+         {Case{{"--frames", "ten"}, "--frames"}, Case{{"--frames", "-1"}, "--frames"},
+          Case{{"--frames"}, "--frames needs"}, Case{{"--seconds", "nan"}, "--seconds"},
+          Case{{"--seconds", "-2"}, "--seconds"}, Case{{"--platform", "tablet"}, "phone or desktop"},
+          Case{{"--seed", "4294967296"}, "--seed"}, Case{{"--data-dir", "--headless"}, "--data-dir"},
+          Case{{"stray"}, "unexpected argument 'stray'"}, Case{{"--headless=maybe"}, "--headless"},
+          Case{{"--frames", "5x"}, "--frames"}}) {
         SCOPED_TRACE(c.error);
         auto cl = Parse(c.args);
         ASSERT_EQ(cl.errors.size(), 1u);

@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Console.h"
-#include "engine/core/Engine.h"
 #include "UnreadableFile.h"
 #include "engine/core/AtomicFile.h"
+#include "engine/core/Console.h"
+#include "engine/core/Engine.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/UnreadableFile.h"
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
 #include "engine/core/DateTime.h"
+#include "engine/testing/Fixture.h"
 #include "framework/ByteBuffer.h"
 #include "framework/Util.h"
-#include "engine/testing/Fixture.h"
-#include "engine/UnreadableFile.h"
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;

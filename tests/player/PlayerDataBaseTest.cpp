@@ -95,7 +95,8 @@ TEST_F(PlayerRecordTest, OlderAndNewerTextsLoadWithDefaultsForMissingKeys) {
 }
 
 TEST_F(PlayerRecordTest, EachUnreadableRecordIsKeptAsideAndLoggedBeforeDefaultsReplaceIt) {
-    const char* texts[] = {"{\"CoinCount\":", "[1,2]", "{\"CoinCount\":\"lots\"}", "{\"IsBuyRemoveAd\":7}", "null"};
+    const char* texts[] = {"{\"CoinCount\":", "[1,2]", "{\"CoinCount\":\"lots\"}", "{\"IsBuyRemoveAd\":7}",
+                           "null"};
     const std::string backup = std::string(PlayerGD::SaveKey) + ".damaged";
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(texts[i]);
@@ -109,7 +110,8 @@ TEST_F(PlayerRecordTest, EachUnreadableRecordIsKeptAsideAndLoggedBeforeDefaultsR
         EXPECT_TRUE(console.Contains(engine::LogType::Warning, "\"" + kept + "\""));
         EXPECT_TRUE(console.Contains(engine::LogType::Warning, "prefs.json"));
     }
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(Stored(i == 0 ? backup : backup + "." + std::to_string(i)), texts[i]);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(Stored(i == 0 ? backup : backup + "." + std::to_string(i)), texts[i]);
     PlayerGD::Clearn();
     EXPECT_EQ(PlayerGD::r().CoinCount, 3000);
     EXPECT_FALSE(engine::Prefs::HasKey(backup + ".5")) << "the same damaged text read again is kept once";
