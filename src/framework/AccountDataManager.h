@@ -6,7 +6,8 @@
 // File: int32 count, then per item: key (ByteBuffer string), type (one byte), the value by type
 // (SerializeDataTools), addTime (int64 ticks of the local clock). Only items whose isAble is true are written.
 // Saves go to a temporary file that then replaces the old one, so a crash never leaves half a file; a file that
-// cannot be read is moved aside as "<file>.damaged" and the store opens empty.
+// cannot be read (damaged, unreadable, a folder) is moved aside as "<file>.damaged" and the store opens empty.
+// One that can neither be read nor moved, or whose folder cannot be looked into, is never saved over.
 
 #include <cstdint>
 #include <map>
