@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "UnreadableFile.h"
+#include "engine/core/Application.h"
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Console.h"
 #include "engine/core/Engine.h"
@@ -403,4 +404,21 @@ TEST_F(PrefsFolder, ASaveInsideAFrameIsWrittenOnceAtTheFrameEnd) {
 
     engine::Engine::Frame(0.0f);
     EXPECT_EQ(engine::AtomicFile::SyncCount() - before, 1u) << "a frame without a save writes nothing";
+}
+
+TEST_F(PrefsFolder, LosingTheFocusWritesAPendingSaveAtOnce) {
+    static std::string inFileAfterFocusLoss;
+    static bool pendingAfterFocusLoss = true;
+    const int hook = engine::Engine::AddPhaseHook(engine::FramePhase::Input, [this] {
+        Prefs::SetString("name", "before the phone sends the app away");
+        Prefs::Save();
+        engine::Application::SetFocus(false);
+        pendingAfterFocusLoss = Prefs::IsSavePending();
+        inFileAfterFocusLoss = ReadFile(File());
+    });
+    engine::Engine::Frame(0.0f);
+    engine::Engine::RemovePhaseHook(hook);
+    engine::Application::SetFocus(true);
+    EXPECT_FALSE(pendingAfterFocusLoss);
+    EXPECT_NE(inFileAfterFocusLoss.find("before the phone sends the app away"), std::string::npos);
 }
