@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -58,6 +59,14 @@ protected:
         fs::remove_all(folder, ec);
     }
     fs::path File() const { return folder / "prefs.json"; }
+    // Opens the folder and saves a change as a user who cannot read a file of mode 000; what that logged.
+    std::optional<std::vector<std::string>> OpenAndSaveAsAnotherUser(fs::perms folderMode) {
+        return enginetest::AsUserWhoCannotRead(folder, folderMode, [this] {
+            Prefs::Open(folder);
+            Prefs::SetString("name", "new player");
+            Prefs::Save();
+        });
+    }
 
     fs::path folder;
 };
@@ -326,11 +335,7 @@ TEST_F(PrefsFolder, AFolderInPlaceOfTheFileIsSaidSoAndMovedAside) {
 TEST_F(PrefsFolder, AnUnreadableFileIsMovedAsideWhole) {
     WriteFile(File(), R"({"GameId": "G-42", "coins": 100})");
     fs::permissions(File(), fs::perms::none);
-    const auto run = enginetest::AsUserWhoCannotRead(folder, fs::perms::all, [this] {
-        Prefs::Open(folder);
-        Prefs::SetString("name", "new player");
-        Prefs::Save();
-    });
+    const auto run = OpenAndSaveAsAnotherUser(fs::perms::all);
     if (!run) GTEST_SKIP() << "no user who cannot read the file";
     const auto& lines = *run;
     ASSERT_EQ(lines.size(), 1u) << (lines.empty() ? "" : lines[0]);
@@ -346,13 +351,7 @@ TEST_F(PrefsFolder, AnUnreadableFileThatCannotBeMovedIsNeverSavedOver) {
     WriteFile(File(), text);
     fs::permissions(File(), fs::perms::none);
     // The folder can be looked into but not changed: no rename, no new file.
-    const fs::perms readOnly = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
-                               fs::perms::others_exec | fs::perms::group_read | fs::perms::group_exec;
-    const auto run = enginetest::AsUserWhoCannotRead(folder, readOnly, [this] {
-        Prefs::Open(folder);
-        Prefs::SetString("name", "new player");
-        Prefs::Save();
-    });
+    const auto run = OpenAndSaveAsAnotherUser(fs::perms::owner_read | fs::perms::owner_exec);
     if (!run) GTEST_SKIP() << "no user who cannot read the file";
     const auto& lines = *run;
     ASSERT_EQ(lines.size(), 2u);
@@ -366,11 +365,7 @@ TEST_F(PrefsFolder, AnUnreadableFileThatCannotBeMovedIsNeverSavedOver) {
 TEST_F(PrefsFolder, AFolderThatCannotBeLookedIntoIsNeverSavedOver) {
     const std::string text = R"({"GameId": "G-42"})";
     WriteFile(File(), text);
-    const auto run = enginetest::AsUserWhoCannotRead(folder, fs::perms::none, [this] {
-        Prefs::Open(folder);
-        Prefs::SetString("name", "new player");
-        Prefs::Save();
-    });
+    const auto run = OpenAndSaveAsAnotherUser(fs::perms::none);
     if (!run) GTEST_SKIP() << "no user who cannot read the file";
     const auto& lines = *run;
     ASSERT_EQ(lines.size(), 2u);

@@ -1,15 +1,16 @@
 #pragma once
-// Runs code as a user who cannot read a file of mode 000, for tests of stores that meet one. Root reads every
-// file whatever its mode, so under root the code runs in a forked child that has become "nobody" (keep it to
-// a few plain calls: the child has no other threads). What the code logged comes back, one message a line.
+// Runs code as a user who cannot read a file of mode 000, for tests of stores that meet one. Root reads and
+// changes every file whatever its mode, so under root the calling thread gives up the capabilities that let it
+// (capabilities belong to a thread) and takes them back afterwards; the code runs in this process, so it may
+// start the whole game. What the code logged comes back, one message a line.
 
-#include <sys/wait.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <functional>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,49 +19,51 @@
 
 namespace enginetest {
 
-// folder gets folderMode while body runs (then the owner's rights alone); none when no such user can be had.
+namespace detail {
+
+// This thread's capabilities without the two that override file modes; restores them when it ends.
+class WithoutFileModeOverride {
+public:
+    WithoutFileModeOverride() {
+        if (syscall(SYS_capget, &header, saved) != 0) return;
+        __user_cap_data_struct reduced[2] = {saved[0], saved[1]};
+        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        active = syscall(SYS_capset, &header, reduced) == 0;
+    }
+    ~WithoutFileModeOverride() {
+        if (active) syscall(SYS_capset, &header, saved);
+    }
+    WithoutFileModeOverride(const WithoutFileModeOverride&) = delete;
+    WithoutFileModeOverride& operator=(const WithoutFileModeOverride&) = delete;
+    bool active = false;
+
+private:
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};  // pid 0: this thread
+    __user_cap_data_struct saved[2]{};
+};
+
+}  // namespace detail
+
+// folder gets folderMode while body runs (then the owner's rights alone); the owner's bits are the ones that
+// count. None when the modes cannot be made to count.
 inline std::optional<std::vector<std::string>> AsUserWhoCannotRead(const std::filesystem::path& folder,
                                                                    std::filesystem::perms folderMode,
                                                                    const std::function<void()>& body) {
     namespace fs = std::filesystem;
+    std::optional<detail::WithoutFileModeOverride> reduced;
+    if (geteuid() == 0) {
+        reduced.emplace();
+        if (!reduced->active) return std::nullopt;
+    }
     fs::permissions(folder, folderMode);
     std::vector<std::string> lines;
-    bool ran = true;
-    if (geteuid() != 0) {
+    {
         engine::ConsoleCapture capture;
         body();
         for (const auto& entry : capture.Entries()) lines.push_back(entry.message);
-    } else {
-        constexpr uid_t Nobody = 65534;
-        int fds[2];
-        ran = pipe(fds) == 0;
-        const pid_t child = ran ? fork() : -1;
-        if (child == 0) {
-            close(fds[0]);
-            if (setgid(Nobody) != 0 || setuid(Nobody) != 0) _exit(3);
-            engine::ConsoleCapture capture;
-            body();
-            std::string out;
-            for (const auto& entry : capture.Entries()) out += entry.message + "\n";
-            const bool written = write(fds[1], out.data(), out.size()) == static_cast<ssize_t>(out.size());
-            _exit(written ? 0 : 4);
-        }
-        if (ran) {
-            close(fds[1]);
-            std::string out;
-            char buffer[4096];
-            for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;)
-                out.append(buffer, static_cast<std::size_t>(n));
-            close(fds[0]);
-            int status = 0;
-            ran = child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
-                  WEXITSTATUS(status) == 0;
-            std::istringstream in(out);
-            for (std::string line; std::getline(in, line);) lines.push_back(line);
-        }
     }
+    reduced.reset();
     fs::permissions(folder, fs::perms::owner_all);
-    if (!ran) return std::nullopt;
     return lines;
 }
 

@@ -233,7 +233,7 @@ TEST_F(AccountDataTest, AFolderInPlaceOfTheFileIsMovedAsideAndTheStoreOpensAndSa
     EXPECT_EQ(AccountDataManager::GetLong("after", 0), 7);
 }
 
-// The user's file and its folder, with every folder above open to another user.
+// The user's file and its folder.
 class UnreadableAccountTest : public AccountDataTest {
 protected:
     void SetUp() override {
@@ -243,8 +243,6 @@ protected:
         AccountDataManager::SetLong("coins", 12345, true);
         AccountDataManager::Close(false);
         before = ReadFile(file);
-        for (fs::path p = file.parent_path().parent_path(); p != dataDir.parent_path(); p = p.parent_path())
-            fs::permissions(p, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
     }
     // Opens the store and saves into it as a user who cannot read the file; what it logged.
     std::optional<std::vector<std::string>> OpenAndSave(fs::perms folderMode) {
@@ -270,7 +268,8 @@ TEST_F(UnreadableAccountTest, AnUnreadableFileIsMovedAsideWhole) {
 
 TEST_F(UnreadableAccountTest, AFileThatCanNeitherBeReadNorMovedIsNeverSavedOver) {
     fs::permissions(file, fs::perms::none);
-    const auto lines = OpenAndSave(fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    // The folder can be looked into but not changed: no rename, no new file.
+    const auto lines = OpenAndSave(fs::perms::owner_read | fs::perms::owner_exec);
     if (!lines) GTEST_SKIP() << "no user who cannot read the file";
     ASSERT_EQ(lines->size(), 2u);
     EXPECT_TRUE(enginetest::AnyContains(*lines, "nothing is saved over it")) << (*lines)[0];

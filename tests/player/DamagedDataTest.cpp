@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "PlayerFixture.h"
+#include "engine/UnreadableFile.h"
 #include "engine/core/Engine.h"
 #include "nlohmann/json.hpp"
 #include "framework/AccountDataManager.h"
@@ -59,6 +60,22 @@ std::string FileOf(const std::vector<Member>& members) {
     return out + "}\n";
 }
 
+// An account file of one item, "k" = 1.
+std::string SoundAccountFile() {
+    return std::string("\x01\x00\x00\x00\x01\x00k\x01", 8) + std::string("\x01\x00\x00\x00\x00\x00\x00\x00", 8) +
+           std::string(8, '\0');
+}
+
+// A whole file that cannot be read: its bytes, or a folder in its place; and what the logged line says of it.
+// An unreadable one holds sound bytes under mode 000, and the game starts as a user who cannot read it.
+struct WholeFileCase {
+    const char* name;
+    std::string bytes;
+    bool folder = false;
+    const char* said;
+    bool unreadable = false;
+};
+
 class DamagedDataTest : public playertest::PlayerUiFixture {
 protected:
     DamagedDataTest() {
@@ -69,6 +86,36 @@ protected:
     fs::path PrefsFile() const { return dataDir / "prefs.json"; }
     fs::path AccountFile() const { return Util::DataDir() + "AccountData/userData/gameData.gb"; }
 
+    // Puts what c gives in the place of file, with no copies of an earlier case beside it.
+    static void PutInPlaceOf(const fs::path& file, const WholeFileCase& c) {
+        fs::create_directories(file.parent_path());
+        for (const auto& entry : fs::directory_iterator(file.parent_path()))
+            if (entry.path().filename().string().starts_with(file.filename().string()))
+                fs::remove_all(entry.path());
+        if (c.folder)
+            fs::create_directories(file / "inside");
+        else
+            WriteFile(file, c.bytes);
+        if (c.unreadable) fs::permissions(file, fs::perms::none);
+    }
+    static void ExpectKeptAside(const fs::path& file, const WholeFileCase& c) {
+        const fs::path aside = file.string() + ".damaged";
+        if (c.folder)
+            EXPECT_TRUE(fs::is_directory(aside / "inside"));
+        else
+            EXPECT_EQ(ReadFile(aside), c.bytes);
+    }
+
+    // StartTheGame, as a user who cannot read what c made unreadable in folder; false when there is no such
+    // user to be.
+    bool StartTheGameAsNeeded(const WholeFileCase& c, const fs::path& folder) {
+        if (!c.unreadable) {
+            StartTheGame();
+            return true;
+        }
+        return enginetest::AsUserWhoCannotRead(folder, fs::perms::owner_all, [this] { StartTheGame(); })
+            .has_value();
+    }
     // Opens the data folder as the executable does, starts the game and runs it to the lobby.
     void StartTheGame() {
         AccountDataManager::Close(false);
@@ -144,9 +191,7 @@ TEST_F(DamagedDataTest, EachKeyGivenEachWrongTypeCostsOnlyThatKey) {
             std::vector<Member> members = ReturningPlayer();
             for (Member& m : members)
                 if (m.key == key) m.json = value;
-            for (const auto& entry : fs::directory_iterator(dataDir))
-                if (entry.path().filename().string().starts_with("prefs.json")) fs::remove_all(entry.path());
-            WriteFile(PrefsFile(), FileOf(members));
+            PutInPlaceOf(PrefsFile(), {"", FileOf(members), false, ""});
             registrations = 0;
 
             StartTheGame();
@@ -195,35 +240,22 @@ TEST_F(DamagedDataTest, AValueDamagedTwiceKeepsBothCopies) {
 
 TEST_F(DamagedDataTest, APrefsFileThatCannotBeReadAsAWholeIsMovedAsideAndTheGameStarts) {
     const std::string sound = FileOf(ReturningPlayer());
-    struct Case {
-        const char* name;
-        std::string bytes;  // empty with folder: a folder in the file's place
-        bool folder = false;
-        const char* said;
-    };
-    const Case cases[] = {
+    const WholeFileCase cases[] = {
         {"a folder", "", true, "is a folder, not a file"},
         {"cut", sound.substr(0, sound.size() / 2), false, "not valid JSON"},
         {"random bytes", std::string("\x8b\x1f\x00\xff\x13{\"", 7), false, "not valid JSON"},
         {"not an object", "[" + sound + "]", false, "not a JSON object"},
+        {"unreadable", sound, false, "cannot be read (Permission denied)", true},
     };
-    for (const Case& c : cases) {
+    for (const WholeFileCase& c : cases) {
         SCOPED_TRACE(c.name);
-        for (const auto& entry : fs::directory_iterator(dataDir))
-            if (entry.path().filename().string().starts_with("prefs.json")) fs::remove_all(entry.path());
-        if (c.folder)
-            fs::create_directories(PrefsFile() / "inside");
-        else
-            WriteFile(PrefsFile(), c.bytes);
+        PutInPlaceOf(PrefsFile(), c);
         registrations = 0;
 
-        StartTheGame();
+        if (!StartTheGameAsNeeded(c, dataDir)) GTEST_SKIP() << "no user who cannot read the file";
         EXPECT_TRUE(LobbyShown());
         EXPECT_EQ(LinesNaming({"prefs.json", c.said, "prefs.json.damaged"}), 1) << console.Text();
-        if (c.folder)
-            EXPECT_TRUE(fs::is_directory(dataDir / "prefs.json.damaged" / "inside"));
-        else
-            EXPECT_EQ(ReadFile(dataDir / "prefs.json.damaged"), c.bytes);
+        ExpectKeptAside(PrefsFile(), c);
         EXPECT_EQ(registrations, 1) << "nothing of the player could be read: a new player";
         engine::Engine::Reset();
         Step(1);
@@ -231,36 +263,23 @@ TEST_F(DamagedDataTest, APrefsFileThatCannotBeReadAsAWholeIsMovedAsideAndTheGame
 }
 
 TEST_F(DamagedDataTest, ADamagedAccountFileCostsOnlyItselfAndTheGameStarts) {
-    struct Case {
-        const char* name;
-        std::string bytes;
-        bool folder = false;
-        const char* said;
-    };
-    const Case cases[] = {
+    const WholeFileCase cases[] = {
         {"a folder", "", true, "is a folder, not a file"},
         {"cut", std::string("\x02\x00\x00\x00\x01\x00k", 7), false, "is damaged"},
         {"random bytes", std::string("\x7f\x01not an account file", 21), false, "is damaged"},
+        {"unreadable", SoundAccountFile(), false, "cannot be opened: Permission denied", true},
     };
-    for (const Case& c : cases) {
+    for (const WholeFileCase& c : cases) {
         SCOPED_TRACE(c.name);
         WriteFile(PrefsFile(), FileOf(ReturningPlayer()));
-        std::error_code ec;
-        fs::remove_all(AccountFile(), ec);
-        fs::remove_all(AccountFile().string() + ".damaged", ec);
-        if (c.folder)
-            fs::create_directories(AccountFile() / "inside");
-        else
-            WriteFile(AccountFile(), c.bytes);
+        PutInPlaceOf(AccountFile(), c);
         registrations = 0;
 
-        StartTheGame();
+        if (!StartTheGameAsNeeded(c, AccountFile().parent_path())) GTEST_SKIP() << "no user who cannot read the file";
         EXPECT_TRUE(LobbyShown());
         EXPECT_TRUE(AccountDataManager::isInit());
         EXPECT_EQ(LinesNaming({"gameData.gb", c.said, "gameData.gb.damaged"}), 1) << console.Text();
-        if (!c.folder) {
-            EXPECT_EQ(ReadFile(AccountFile().string() + ".damaged"), c.bytes);
-        }
+        ExpectKeptAside(AccountFile(), c);
         ExpectThePlayerKept("");
         engine::Engine::Reset();
         Step(1);
