@@ -6,8 +6,10 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/core/Application.h"
 #include "engine/core/AtomicFile.h"
 #include "engine/core/DateTime.h"
+#include "engine/core/Engine.h"
 #include "framework/ByteBuffer.h"
 #include "framework/Util.h"
 
@@ -23,6 +25,10 @@ struct StoreState {
     bool inited = false;
     // The file is there but could not be read, nor moved aside: nothing is saved over it.
     bool keepFile = false;
+    // A save asked for inside a frame: written once at the frame's end, or at once when the focus is lost.
+    bool pending = false;
+    int frameEndHook = 0;
+    engine::Application::FocusListener focusLost;
 };
 
 StoreState& State() {
@@ -62,6 +68,57 @@ void SetAside(StoreState& s, const std::string& reason) {
 }
 
 void NotInit() { Util::LogException("AccountDataManager not init"); }
+
+// Writes the whole store now; false, with an error logged, when it could not be.
+bool WriteNow(StoreState& s) {
+    s.pending = false;
+    if (s.keepFile) {
+        Util::LogError("AccountDataManager: " + s.dataFilePath +
+                       " could not be read when opened and is kept as it is; nothing was saved");
+        return false;
+    }
+    std::optional<std::vector<std::uint8_t>> bytes = AccountDataManager::SaveDataCache(&*s.dataCache);
+    if (!bytes) {
+        Util::LogError("AccountDataManager: the store could not be encoded; " + s.dataFilePath + " is unchanged");
+        return false;
+    }
+    std::string error;
+    if (!engine::AtomicFile::Write(
+            s.dataFilePath, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()),
+            error)) {
+        Util::LogError("AccountDataManager: " + error);
+        return false;
+    }
+    return true;
+}
+
+void ForgetPending(StoreState& s) {
+    s.pending = false;
+    if (s.frameEndHook) engine::Engine::RemovePhaseHook(s.frameEndHook);
+    if (s.focusLost) engine::Application::RemoveFocusListener(s.focusLost);
+    s.frameEndHook = 0;
+    s.focusLost = {};
+}
+
+void WritePending() {
+    StoreState& s = State();
+    const bool due = s.pending && s.inited && s.dataCache;
+    ForgetPending(s);
+    if (due) WriteNow(s);
+}
+
+// Any number of saves in a frame make one write, at its end (the draw phase, the frame's last): a kill loses at
+// most that frame's changes. A phone may stop the app for good once it has lost the focus, so that writes too.
+void MarkPending(StoreState& s) {
+    if (s.pending) return;
+    s.pending = true;
+    s.frameEndHook = engine::Engine::AddPhaseHook(engine::FramePhase::Draw, [] { WritePending(); });
+    s.focusLost = engine::Application::AddFocusListener(
+        [](bool hasFocus) {
+            if (!hasFocus) WritePending();
+        },
+        nullptr);
+}
 
 bool TooLong(std::string_view key, std::size_t size) {
     if (size <= ByteBuffer::MaxBlockLength) return false;
@@ -232,25 +289,15 @@ bool AccountDataManager::CheckIsOutTime(std::string_view key, double seconds, bo
 bool AccountDataManager::SaveData() {
     StoreState& s = State();
     if (!s.inited || !s.dataCache) return false;
-    if (s.keepFile) {
-        Util::LogError("AccountDataManager: " + s.dataFilePath +
-                       " could not be read when opened and is kept as it is; nothing was saved");
-        return false;
+    if (engine::Engine::InFrame() && !s.keepFile) {
+        MarkPending(s);
+        return true;
     }
-    std::optional<std::vector<std::uint8_t>> bytes = SaveDataCache(&*s.dataCache);
-    if (!bytes) {
-        Util::LogError("AccountDataManager: the store could not be encoded; " + s.dataFilePath + " is unchanged");
-        return false;
-    }
-    std::string error;
-    if (!engine::AtomicFile::Write(
-            s.dataFilePath, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()),
-            error)) {
-        Util::LogError("AccountDataManager: " + error);
-        return false;
-    }
-    return true;
+    ForgetPending(s);
+    return WriteNow(s);
 }
+
+bool AccountDataManager::IsSavePending() { return State().pending; }
 
 void AccountDataManager::DeleteKey(std::string_view key, bool isSave) {
     StoreState& s = State();
@@ -267,6 +314,7 @@ void AccountDataManager::DeleteAll() {
         return;
     }
     if (!s.dataCache || s.dataCache->empty()) return;
+    ForgetPending(s);
     s.dataCache->clear();
     fs::remove(s.dataFilePath, ec);
     s.inited = false;
@@ -285,7 +333,10 @@ void AccountDataManager::Clearn() {
 void AccountDataManager::Close(bool isSaveData) {
     StoreState& s = State();
     if (!s.inited) return;
-    if (isSaveData) SaveData();
+    // A save asked for earlier in this frame is written too: the map goes now.
+    const bool save = isSaveData || s.pending;
+    ForgetPending(s);
+    if (save) WriteNow(s);
     s.dataCache.reset();
     s.inited = false;
 }

@@ -10,8 +10,10 @@
 
 #include "engine/UnreadableFile.h"
 #include "engine/core/Application.h"
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Console.h"
 #include "engine/core/DateTime.h"
+#include "engine/core/Engine.h"
 #include "engine/testing/Fixture.h"
 #include "framework/ByteBuffer.h"
 #include "framework/Util.h"
@@ -285,6 +287,62 @@ TEST_F(UnreadableAccountTest, AFolderThatCannotBeLookedIntoIsSaidSoAndNeverSaved
     EXPECT_FALSE(enginetest::AnyContains(*lines, "not a file"));
     EXPECT_TRUE(enginetest::AnyContains(*lines, "nothing was saved"));
     EXPECT_EQ(ReadFile(file), before);
+}
+
+TEST_F(AccountDataTest, SavesInsideAFrameAreWrittenOnceAtItsEnd) {
+    AccountDataManager::Init("userData");
+    AccountDataManager::SetLong("n", -1, true);
+    const Bytes before = ReadFile(FilePath());
+    const auto syncs = engine::AtomicFile::SyncCount();
+    bool pending = false;
+    Bytes inFrame;
+    const int hook = engine::Engine::AddPhaseHook(engine::FramePhase::Input, [&] {
+        for (int i = 0; i < 20; ++i) AccountDataManager::SetLong("n", i, true);
+        pending = AccountDataManager::IsSavePending();
+        inFrame = ReadFile(FilePath());
+    });
+    engine::Engine::Frame(0.0f);
+    engine::Engine::RemovePhaseHook(hook);
+    EXPECT_TRUE(pending);
+    EXPECT_EQ(inFrame, before) << "nothing is written before the frame's end";
+    EXPECT_FALSE(AccountDataManager::IsSavePending());
+    EXPECT_EQ(engine::AtomicFile::SyncCount() - syncs, 1u);
+    engine::Engine::Frame(0.0f);
+    EXPECT_EQ(engine::AtomicFile::SyncCount() - syncs, 1u) << "a frame without a save writes nothing";
+    Restart();
+    EXPECT_EQ(AccountDataManager::GetLong("n", 0), 19);
+}
+
+TEST_F(AccountDataTest, APendingSaveIsWrittenAtOnceWhenTheFocusIsLostOrTheStoreCloses) {
+    AccountDataManager::Init("userData");
+    struct Case {
+        const char* name;
+        void (*end)();
+    };
+    const Case cases[] = {
+        {"focus lost", [] { engine::Application::SetFocus(false); }},
+        {"closed without asking to save", [] { AccountDataManager::Close(false); }},
+    };
+    std::int64_t value = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AccountDataManager::Init("userData");
+        ++value;
+        std::int64_t inFile = 0;
+        const int hook = engine::Engine::AddPhaseHook(engine::FramePhase::Input, [&] {
+            AccountDataManager::SetLong("n", value, true);
+            c.end();
+            const Bytes bytes = ReadFile(FilePath());
+            std::string error;
+            if (auto map = AccountDataManager::ReadDataCache(bytes, error))
+                if (auto it = map->find("n"); it != map->end()) inFile = std::get<std::int64_t>(it->second.data);
+        });
+        engine::Engine::Frame(0.0f);
+        engine::Engine::RemovePhaseHook(hook);
+        engine::Application::SetFocus(true);
+        EXPECT_EQ(inFile, value);
+        EXPECT_FALSE(AccountDataManager::IsSavePending());
+    }
 }
 
 TEST_F(AccountDataTest, SavingReplacesTheFileWholeAndLeavesNoTemporaryFile) {
