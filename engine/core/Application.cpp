@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Console.h"
+#include "engine/core/Prefs.h"
 #include "engine/core/Text.h"
 
 namespace engine {
@@ -152,6 +153,8 @@ void Application::SetFocus(bool hasFocus) {
     // A snapshot: a listener may add or remove others, which count from the next change.
     const std::vector<FocusListener> snapshot = focusListeners;
     for (const FocusListener& listener : snapshot) listener(hasFocus);
+    // Losing the focus may be the last moment the app runs (a phone sends it to the background).
+    if (!hasFocus) Prefs::WritePending();
 }
 
 Application::FocusListener Application::AddFocusListener(std::function<void(bool)> listener,

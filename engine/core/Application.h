@@ -70,7 +70,8 @@ struct Application {
 
     // Whether the app has the input focus (its window in front; on the phone, the app itself). The window
     // backend reports changes, tests report their own. Listeners run on the main thread, in the order added,
-    // once per change, and die with their owner. Reset drops them and gives the focus back.
+    // once per change, and die with their owner. Reset drops them and gives the focus back. Losing the focus
+    // writes the preferences' pending save, after the listeners.
     using FocusListener = Delegate<void(bool hasFocus)>;
     static bool HasFocus() { return focused; }
     static void SetFocus(bool hasFocus);  // no change, no call

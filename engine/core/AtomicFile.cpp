@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 
@@ -11,6 +12,8 @@ namespace engine {
 namespace fs = std::filesystem;
 
 namespace {
+
+std::atomic<std::uint64_t> syncs{0};
 
 bool WriteAll(int fd, std::string_view data) {
     const char* p = data.data();
@@ -41,7 +44,11 @@ bool AtomicFile::Write(const fs::path& path, std::string_view data, std::string&
         error = "cannot create " + temp.string() + ": " + std::strerror(errno);
         return false;
     }
-    const bool written = WriteAll(fd, data) && ::fsync(fd) == 0;
+    bool written = WriteAll(fd, data);
+    if (written) {
+        syncs.fetch_add(1, std::memory_order_relaxed);
+        written = ::fsync(fd) == 0;
+    }
     const int writeErrno = errno;
     if (::close(fd) != 0 || !written) {
         error = "cannot write " + temp.string() + ": " + std::strerror(written ? errno : writeErrno);
@@ -58,13 +65,15 @@ bool AtomicFile::Write(const fs::path& path, std::string_view data, std::string&
 }
 
 fs::path AtomicFile::DamagedName(const fs::path& path) {
-    fs::path candidate = path;
-    candidate += ".damaged";
-    std::error_code ec;
-    for (int n = 1; fs::symlink_status(candidate, ec).type() != fs::file_type::not_found && n < 10000; ++n) {
-        candidate = path;
-        candidate += ".damaged." + std::to_string(n);
-    }
+    return DamagedName(path.string(), [](const std::string& candidate) {
+        std::error_code ec;
+        return fs::symlink_status(candidate, ec).type() != fs::file_type::not_found;
+    });
+}
+
+std::string AtomicFile::DamagedName(std::string_view name, const std::function<bool(const std::string&)>& taken) {
+    std::string candidate = std::string(name) + ".damaged";
+    for (int n = 1; taken(candidate) && n < 10000; ++n) candidate = std::string(name) + ".damaged." + std::to_string(n);
     return candidate;
 }
 
@@ -78,5 +87,7 @@ std::optional<fs::path> AtomicFile::MoveAside(const fs::path& path, std::string&
     }
     return aside;
 }
+
+std::uint64_t AtomicFile::SyncCount() { return syncs.load(std::memory_order_relaxed); }
 
 }  // namespace engine

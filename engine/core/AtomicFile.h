@@ -1,7 +1,9 @@
 #pragma once
 // Whole-file writes that a crash cannot tear, and setting a damaged file aside. Any thread; no state.
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,10 +20,16 @@ struct AtomicFile {
 
     // The first free name of path + ".damaged", ".damaged.1", ".damaged.2", ...
     static std::filesystem::path DamagedName(const std::filesystem::path& path);
+    // The same naming for anything else that keeps damaged copies (keys of a store): the first of name +
+    // ".damaged", ".damaged.1", ... that taken refuses.
+    static std::string DamagedName(std::string_view name, const std::function<bool(const std::string&)>& taken);
     // Renames path (a file, a folder, anything) to its damaged name; the new path, or none with the reason in
     // error.
     static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path,
                                                           std::string& error);
+
+    // How many fsyncs Write has made in this process, for benchmarks that count what a save costs.
+    static std::uint64_t SyncCount();
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include "engine/core/Console.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/Prefs.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneAccess.h"
@@ -141,6 +142,7 @@ void Engine::Frame(float unscaledDeltaTime) {
         SceneAccess::FlushDestroys();
         SceneManager::LoadPendingScene();
         RunHooks(loop.phaseHooks, FramePhase::Draw, false, "A draw phase hook");
+        Prefs::WritePending();  // the frame's saves, as one write
     }
     loop.inFrame = false;
     SceneAccess::FreeGraveyard();

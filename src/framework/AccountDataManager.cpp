@@ -1,11 +1,15 @@
 #include "framework/AccountDataManager.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include "engine/core/Application.h"
 #include "engine/core/AtomicFile.h"
 #include "engine/core/DateTime.h"
+#include "engine/core/Engine.h"
 #include "framework/ByteBuffer.h"
 #include "framework/Util.h"
 
@@ -19,6 +23,12 @@ struct StoreState {
     std::string dataFilePath;
     std::optional<AccountDataManager::DataMap> dataCache;  // none while closed
     bool inited = false;
+    // The file is there but could not be read, nor moved aside: nothing is saved over it.
+    bool keepFile = false;
+    // A save asked for inside a frame: written once at the frame's end, or at once when the focus is lost.
+    bool pending = false;
+    int frameEndHook = 0;
+    engine::Application::FocusListener focusLost;
 };
 
 StoreState& State() {
@@ -29,32 +39,86 @@ StoreState& State() {
 std::int64_t NowTicks() { return engine::DateTime::Now().Ticks(); }
 
 bool ReadFile(const std::string& path, std::vector<std::uint8_t>& out, std::string& error) {
+    errno = 0;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        error = "cannot open " + path;
+        error = std::string("cannot be opened: ") + (errno ? std::strerror(errno) : "unknown error");
         return false;
     }
     out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (in.bad()) {
-        error = "cannot read " + path;
+        error = std::string("cannot be read: ") + (errno ? std::strerror(errno) : "unknown error");
         return false;
     }
     return true;
 }
 
 // Keeps what is in the file's place for inspection; start-up goes on with an empty store, which the next save
-// writes anew.
-void SetAside(const std::string& path, const std::string& reason) {
+// writes anew. What cannot be moved aside stays where it is, and no save replaces it.
+void SetAside(StoreState& s, const std::string& reason) {
     std::string error;
-    if (auto aside = engine::AtomicFile::MoveAside(path, error))
-        Util::LogError("AccountDataManager: " + path + " is damaged (" + reason + "); moved to " +
-                       aside->string() + ", the store opens empty");
-    else
-        Util::LogError("AccountDataManager: " + path + " is damaged (" + reason +
-                       ") and could not be moved aside (" + error + "); the store opens empty");
+    if (auto aside = engine::AtomicFile::MoveAside(s.dataFilePath, error)) {
+        Util::LogError("AccountDataManager: " + s.dataFilePath + " " + reason + "; moved to " + aside->string() +
+                       ", the store opens empty");
+        return;
+    }
+    s.keepFile = true;
+    Util::LogError("AccountDataManager: " + s.dataFilePath + " " + reason + " and could not be moved aside (" +
+                   error + "); the store opens empty and nothing is saved over it");
 }
 
 void NotInit() { Util::LogException("AccountDataManager not init"); }
+
+// Writes the whole store now; false, with an error logged, when it could not be.
+bool WriteNow(StoreState& s) {
+    s.pending = false;
+    if (s.keepFile) {
+        Util::LogError("AccountDataManager: " + s.dataFilePath +
+                       " could not be read when opened and is kept as it is; nothing was saved");
+        return false;
+    }
+    std::optional<std::vector<std::uint8_t>> bytes = AccountDataManager::SaveDataCache(&*s.dataCache);
+    if (!bytes) {
+        Util::LogError("AccountDataManager: the store could not be encoded; " + s.dataFilePath + " is unchanged");
+        return false;
+    }
+    std::string error;
+    if (!engine::AtomicFile::Write(
+            s.dataFilePath, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()),
+            error)) {
+        Util::LogError("AccountDataManager: " + error);
+        return false;
+    }
+    return true;
+}
+
+void ForgetPending(StoreState& s) {
+    s.pending = false;
+    if (s.frameEndHook) engine::Engine::RemovePhaseHook(s.frameEndHook);
+    if (s.focusLost) engine::Application::RemoveFocusListener(s.focusLost);
+    s.frameEndHook = 0;
+    s.focusLost = {};
+}
+
+void WritePending() {
+    StoreState& s = State();
+    const bool due = s.pending && s.inited && s.dataCache;
+    ForgetPending(s);
+    if (due) WriteNow(s);
+}
+
+// Any number of saves in a frame make one write, at its end (the draw phase, the frame's last): a kill loses at
+// most that frame's changes. A phone may stop the app for good once it has lost the focus, so that writes too.
+void MarkPending(StoreState& s) {
+    if (s.pending) return;
+    s.pending = true;
+    s.frameEndHook = engine::Engine::AddPhaseHook(engine::FramePhase::Draw, [] { WritePending(); });
+    s.focusLost = engine::Application::AddFocusListener(
+        [](bool hasFocus) {
+            if (!hasFocus) WritePending();
+        },
+        nullptr);
+}
 
 bool TooLong(std::string_view key, std::size_t size) {
     if (size <= ByteBuffer::MaxBlockLength) return false;
@@ -72,6 +136,8 @@ void AccountDataManager::Init(std::string_view userId, std::string_view fileName
     if (!fileName.empty()) s.datafileName = std::string(fileName);
     s.dataFilePath = fileDir() + s.datafileName;
 
+    s.keepFile = false;
+
     std::error_code ec;
     fs::create_directories(fileDir(), ec);
     const fs::file_type kind = fs::status(s.dataFilePath, ec).type();
@@ -80,15 +146,22 @@ void AccountDataManager::Init(std::string_view userId, std::string_view fileName
     DataMap map;
     std::vector<std::uint8_t> bytes;
     std::string error;
-    if (kind != fs::file_type::not_found && kind != fs::file_type::regular) {
-        SetAside(s.dataFilePath, "not a file");
+    if (kind != fs::file_type::not_found && ec) {
+        // Its folder cannot be looked into: whatever is there must not be replaced.
+        s.keepFile = true;
+        Util::LogError("AccountDataManager: " + s.dataFilePath + " cannot be reached (" + ec.message() +
+                       "); the store opens empty and nothing is saved over it");
+    } else if (kind == fs::file_type::directory) {
+        SetAside(s, "is a folder, not a file");
+    } else if (kind != fs::file_type::not_found && kind != fs::file_type::regular) {
+        SetAside(s, "is not a regular file");
     } else if (!ReadFile(s.dataFilePath, bytes, error)) {
-        SetAside(s.dataFilePath, error);
+        SetAside(s, error);
     } else if (!bytes.empty()) {
         if (auto read = ReadDataCache(bytes, error))
             map = std::move(*read);
         else
-            SetAside(s.dataFilePath, error);
+            SetAside(s, "is damaged (" + error + ")");
     }
     s.dataCache = std::move(map);
     s.inited = true;
@@ -216,20 +289,15 @@ bool AccountDataManager::CheckIsOutTime(std::string_view key, double seconds, bo
 bool AccountDataManager::SaveData() {
     StoreState& s = State();
     if (!s.inited || !s.dataCache) return false;
-    std::optional<std::vector<std::uint8_t>> bytes = SaveDataCache(&*s.dataCache);
-    if (!bytes) {
-        Util::LogError("AccountDataManager: the store could not be encoded; " + s.dataFilePath + " is unchanged");
-        return false;
+    if (engine::Engine::InFrame() && !s.keepFile) {
+        MarkPending(s);
+        return true;
     }
-    std::string error;
-    if (!engine::AtomicFile::Write(
-            s.dataFilePath, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()),
-            error)) {
-        Util::LogError("AccountDataManager: " + error);
-        return false;
-    }
-    return true;
+    ForgetPending(s);
+    return WriteNow(s);
 }
+
+bool AccountDataManager::IsSavePending() { return State().pending; }
 
 void AccountDataManager::DeleteKey(std::string_view key, bool isSave) {
     StoreState& s = State();
@@ -246,6 +314,7 @@ void AccountDataManager::DeleteAll() {
         return;
     }
     if (!s.dataCache || s.dataCache->empty()) return;
+    ForgetPending(s);
     s.dataCache->clear();
     fs::remove(s.dataFilePath, ec);
     s.inited = false;
@@ -264,7 +333,10 @@ void AccountDataManager::Clearn() {
 void AccountDataManager::Close(bool isSaveData) {
     StoreState& s = State();
     if (!s.inited) return;
-    if (isSaveData) SaveData();
+    // A save asked for earlier in this frame is written too: the map goes now.
+    const bool save = isSaveData || s.pending;
+    ForgetPending(s);
+    if (save) WriteNow(s);
     s.dataCache.reset();
     s.inited = false;
 }

@@ -1,12 +1,14 @@
 #pragma once
 // The per-user store of typed values under text keys, kept in memory and written whole to one binary file,
 // "<Util::DataDir()>AccountData/<user>/gameData.gb". Static, main thread only; start-up opens it with the user
-// "userData" before anything reads it. Nothing saves by itself: a setter with isSave, SaveData or Close(true).
+// "userData" before anything reads it. Nothing saves by itself: a setter with isSave, SaveData or Close(true);
+// inside a frame those saves are written once, at its end.
 //
 // File: int32 count, then per item: key (ByteBuffer string), type (one byte), the value by type
 // (SerializeDataTools), addTime (int64 ticks of the local clock). Only items whose isAble is true are written.
 // Saves go to a temporary file that then replaces the old one, so a crash never leaves half a file; a file that
-// cannot be read is moved aside as "<file>.damaged" and the store opens empty.
+// cannot be read (damaged, unreadable, a folder) is moved aside as "<file>.damaged" and the store opens empty.
+// One that can neither be read nor moved, or whose folder cannot be looked into, is never saved over.
 
 #include <cstdint>
 #include <map>
@@ -67,12 +69,14 @@ public:
     static bool CheckIsOutTime(std::string_view key, double seconds, bool isOutTimeDelete, bool isSave);
 
     // Writes the whole store (an empty store writes an empty list). False, with an error logged, when the file
-    // could not be written; the old file is then left as it was.
+    // could not be written; the old file is then left as it was. Inside a frame it only marks the store (true:
+    // queued): the frame's end writes it once, and so does losing the focus.
     static bool SaveData();
+    static bool IsSavePending();
     static void DeleteKey(std::string_view key, bool isSave);
     static void DeleteAll();  // empties the open store and its file
     static void Clearn();     // deletes every user's folder and makes accountDataDir again; memory is untouched
-    static void Close(bool isSaveData);
+    static void Close(bool isSaveData);  // a save pending in this frame is written either way
 
     // Parses a whole file. nullopt for an empty array; nullopt with error set for damaged data (cut short, a
     // count that does not fit, the same key twice).

@@ -30,7 +30,7 @@ class IPlayerDataBase {
 public:
     virtual ~IPlayerDataBase() = default;
     virtual void init() = 0;        // load the record from the stored preferences
-    virtual void save() const = 0;  // store it and flush the preferences to disk
+    virtual void save() const = 0;  // store it and save the preferences (in a frame: at its end)
 };
 
 namespace detail {

@@ -12,7 +12,7 @@
 namespace {
 
 std::int32_t ReadInt(std::string_view key, std::int32_t defaultValue) {
-    return engine::Prefs::GetInt(key, defaultValue);
+    return StoredText::ReadInt(key, defaultValue);
 }
 void WriteInt(std::string_view key, std::int32_t value) {
     engine::Prefs::SetInt(key, value);

@@ -5,14 +5,24 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <climits>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "UnreadableFile.h"
+#include "engine/core/Application.h"
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Console.h"
+#include "engine/core/Engine.h"
 
 namespace {
 
@@ -49,6 +59,14 @@ protected:
         fs::remove_all(folder, ec);
     }
     fs::path File() const { return folder / "prefs.json"; }
+    // Opens the folder and saves a change as a user who cannot read a file of mode 000; what that logged.
+    std::optional<std::vector<std::string>> OpenAndSaveAsAnotherUser(fs::perms folderMode) {
+        return enginetest::AsUserWhoCannotRead(folder, folderMode, [this] {
+            Prefs::Open(folder);
+            Prefs::SetString("name", "new player");
+            Prefs::Save();
+        });
+    }
 
     fs::path folder;
 };
@@ -183,12 +201,7 @@ TEST_F(PrefsFolder, DamagedFileIsMovedAsideNamedInOneWarningAndDefaultsUsed) {
         {"binary", std::string("\x00\x01\x02\xff", 4)},
         {"array", "[1, 2, 3]"},
         {"number", "42"},
-        {"nested object", "{\"coins\": {\"value\": 10}}"},
-        {"null value", "{\"coins\": null}"},
-        {"bool value", "{\"coins\": true}"},
-        {"int out of range", "{\"coins\": 99999999999}"},
-        {"negative out of range", "{\"coins\": -99999999999}"},
-        {"float out of range", "{\"big\": 1e300}"},
+        {"text", "\"coins\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -245,3 +258,162 @@ TEST_F(PrefsFolder, SaveThatCannotWriteWarnsAndKeepsTheStore) {
 }
 
 }  // namespace
+
+TEST_F(PrefsFolder, AValueOfAnotherKindCostsOnlyItsKeyAndIsKeptByteForByte) {
+    const char* values[] = {
+        R"({"value": 10})",
+        R"({ "b" : [1, {"c": "}]\""}], "a":2 })",
+        "[1, 2,\n 3]",
+        "[]",
+        "null",
+        "true",
+        "false",
+        "99999999999",
+        "-99999999999",
+        "1e300",
+    };
+    for (const char* value : values) {
+        SCOPED_TRACE(value);
+        for (const auto& entry : fs::directory_iterator(folder)) fs::remove_all(entry.path());
+        const std::string text = std::string("{\"name\": \"Ann\",\n \"coins\":") + value +
+                                 ", \"level\": 3, \"volume\": 0.5, \"after\": \"}\"}";
+        WriteFile(File(), text);
+        ConsoleCapture capture;
+        Prefs::Open(folder);
+        // One line names the file, the key and what was wrong.
+        ASSERT_EQ(capture.Count(LogType::Warning), 1) << capture.Text();
+        EXPECT_TRUE(capture.Contains(File().string()));
+        EXPECT_TRUE(capture.Contains("'coins' holds"));
+        EXPECT_TRUE(capture.Contains("'coins.damaged'"));
+        EXPECT_EQ(Prefs::GetString("name"), "Ann");
+        EXPECT_EQ(Prefs::GetInt("level"), 3);
+        EXPECT_EQ(Prefs::GetFloat("volume"), 0.5f);
+        EXPECT_EQ(Prefs::GetString("after"), "}");
+        EXPECT_FALSE(Prefs::HasKey("coins"));
+        EXPECT_EQ(Prefs::GetString("coins.damaged"), value);
+        EXPECT_EQ(ReadFile(File()), text) << "nothing is written by reading";
+        EXPECT_FALSE(fs::exists(folder / "prefs.json.damaged"));
+
+        ASSERT_TRUE(Prefs::Save());
+        capture.Clear();
+        Prefs::Open(folder);
+        EXPECT_EQ(capture.Count(), 0);
+        EXPECT_EQ(Prefs::GetString("coins.damaged"), value);
+        EXPECT_EQ(Prefs::GetInt("level"), 3);
+    }
+}
+
+TEST_F(PrefsFolder, ASecondDamagedValueOfAKeyIsKeptBesideTheFirst) {
+    WriteFile(File(), R"({"coins": [2], "coins.damaged": "[1]", "coins.damaged.1": 5})");
+    ConsoleCapture capture;
+    Prefs::Open(folder);
+    EXPECT_TRUE(capture.Contains("'coins.damaged.2'"));
+    EXPECT_EQ(Prefs::GetString("coins.damaged"), "[1]");
+    EXPECT_EQ(Prefs::GetInt("coins.damaged.1"), 5);
+    EXPECT_EQ(Prefs::GetString("coins.damaged.2"), "[2]");
+
+    // A caller keeping what it cannot read gets the next free name, and the same text once.
+    EXPECT_EQ(Prefs::KeepDamaged("coins", "{x"), "coins.damaged.3");
+    EXPECT_EQ(Prefs::KeepDamaged("coins", "{x"), "coins.damaged.3");
+    EXPECT_EQ(Prefs::KeepDamaged("coins", "[1]"), "coins.damaged");
+    EXPECT_EQ(Prefs::GetString("coins.damaged.2"), "[2]");
+}
+
+TEST_F(PrefsFolder, AFolderInPlaceOfTheFileIsSaidSoAndMovedAside) {
+    fs::create_directories(File() / "inside");
+    ConsoleCapture capture;
+    Prefs::Open(folder);
+    EXPECT_EQ(capture.Count(LogType::Warning), 1);
+    EXPECT_TRUE(capture.Contains("is a folder, not a file")) << capture.Text();
+    EXPECT_FALSE(capture.Contains("JSON"));
+    EXPECT_TRUE(fs::is_directory(folder / "prefs.json.damaged" / "inside"));
+    Prefs::SetInt("a", 1);
+    EXPECT_TRUE(Prefs::Save());
+    EXPECT_TRUE(fs::is_regular_file(File()));
+}
+
+TEST_F(PrefsFolder, AnUnreadableFileIsMovedAsideWhole) {
+    WriteFile(File(), R"({"GameId": "G-42", "coins": 100})");
+    fs::permissions(File(), fs::perms::none);
+    const auto run = OpenAndSaveAsAnotherUser(fs::perms::all);
+    if (!run) GTEST_SKIP() << "no user who cannot read the file";
+    const auto& lines = *run;
+    ASSERT_EQ(lines.size(), 1u) << (lines.empty() ? "" : lines[0]);
+    EXPECT_TRUE(enginetest::AnyContains(lines, "cannot be read (Permission denied)")) << lines[0];
+    EXPECT_TRUE(enginetest::AnyContains(lines, "prefs.json.damaged"));
+    fs::permissions(folder / "prefs.json.damaged", fs::perms::owner_read);
+    EXPECT_EQ(ReadFile(folder / "prefs.json.damaged"), R"({"GameId": "G-42", "coins": 100})");
+    EXPECT_NE(ReadFile(File()).find("new player"), std::string::npos);
+}
+
+TEST_F(PrefsFolder, AnUnreadableFileThatCannotBeMovedIsNeverSavedOver) {
+    const std::string text = R"({"GameId": "G-42", "coins": 100})";
+    WriteFile(File(), text);
+    fs::permissions(File(), fs::perms::none);
+    // The folder can be looked into but not changed: no rename, no new file.
+    const auto run = OpenAndSaveAsAnotherUser(fs::perms::owner_read | fs::perms::owner_exec);
+    if (!run) GTEST_SKIP() << "no user who cannot read the file";
+    const auto& lines = *run;
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(enginetest::AnyContains(lines, "cannot be read (Permission denied)"));
+    EXPECT_TRUE(enginetest::AnyContains(lines, "nothing is saved over it"));
+    EXPECT_TRUE(enginetest::AnyContains(lines, "nothing was saved"));
+    fs::permissions(File(), fs::perms::owner_read);
+    EXPECT_EQ(ReadFile(File()), text);
+}
+
+TEST_F(PrefsFolder, AFolderThatCannotBeLookedIntoIsNeverSavedOver) {
+    const std::string text = R"({"GameId": "G-42"})";
+    WriteFile(File(), text);
+    const auto run = OpenAndSaveAsAnotherUser(fs::perms::none);
+    if (!run) GTEST_SKIP() << "no user who cannot read the file";
+    const auto& lines = *run;
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(enginetest::AnyContains(lines, "cannot be reached (Permission denied)")) << lines[0];
+    EXPECT_TRUE(enginetest::AnyContains(lines, "nothing was saved"));
+    EXPECT_EQ(ReadFile(File()), text);
+}
+
+TEST_F(PrefsFolder, ASaveInsideAFrameIsWrittenOnceAtTheFrameEnd) {
+    Prefs::SetInt("a", 1);
+    ASSERT_TRUE(Prefs::Save());
+    const auto before = engine::AtomicFile::SyncCount();
+    static bool seenPending = false;
+    static int seenValue = -1;
+    const int hook = engine::Engine::AddPhaseHook(engine::FramePhase::Input, [] {
+        for (int i = 0; i < 20; ++i) {
+            Prefs::SetInt("a", i);
+            Prefs::Save();
+        }
+        seenPending = Prefs::IsSavePending();
+        seenValue = Prefs::GetInt("a");
+    });
+    engine::Engine::Frame(0.0f);
+    engine::Engine::RemovePhaseHook(hook);
+    EXPECT_TRUE(seenPending);
+    EXPECT_EQ(seenValue, 19) << "readers in the process see the pending value";
+    EXPECT_FALSE(Prefs::IsSavePending());
+    EXPECT_EQ(engine::AtomicFile::SyncCount() - before, 1u);
+    Prefs::Open(folder);
+    EXPECT_EQ(Prefs::GetInt("a"), 19);
+
+    engine::Engine::Frame(0.0f);
+    EXPECT_EQ(engine::AtomicFile::SyncCount() - before, 1u) << "a frame without a save writes nothing";
+}
+
+TEST_F(PrefsFolder, LosingTheFocusWritesAPendingSaveAtOnce) {
+    static std::string inFileAfterFocusLoss;
+    static bool pendingAfterFocusLoss = true;
+    const int hook = engine::Engine::AddPhaseHook(engine::FramePhase::Input, [this] {
+        Prefs::SetString("name", "before the phone sends the app away");
+        Prefs::Save();
+        engine::Application::SetFocus(false);
+        pendingAfterFocusLoss = Prefs::IsSavePending();
+        inFileAfterFocusLoss = ReadFile(File());
+    });
+    engine::Engine::Frame(0.0f);
+    engine::Engine::RemovePhaseHook(hook);
+    engine::Application::SetFocus(true);
+    EXPECT_FALSE(pendingAfterFocusLoss);
+    EXPECT_NE(inFileAfterFocusLoss.find("before the phone sends the app away"), std::string::npos);
+}

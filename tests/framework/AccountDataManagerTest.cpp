@@ -8,12 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/UnreadableFile.h"
 #include "engine/core/Application.h"
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Console.h"
 #include "engine/core/DateTime.h"
+#include "engine/core/Engine.h"
+#include "engine/testing/Fixture.h"
 #include "framework/ByteBuffer.h"
 #include "framework/Util.h"
-#include "engine/testing/Fixture.h"
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
@@ -224,11 +227,122 @@ TEST_F(AccountDataTest, AFolderInPlaceOfTheFileIsMovedAsideAndTheStoreOpensAndSa
     ASSERT_TRUE(AccountDataManager::isInit());
     ASSERT_NE(AccountDataManager::Items(), nullptr);
     EXPECT_TRUE(capture.Contains(engine::LogType::Error, "damaged"));
+    EXPECT_TRUE(capture.Contains(engine::LogType::Error, "is a folder, not a file")) << capture.Text();
     EXPECT_TRUE(fs::is_directory(file.string() + ".damaged/inside")) << "the folder is kept, renamed";
     AccountDataManager::SetLong("after", 7, true);
     EXPECT_TRUE(fs::is_regular_file(file));
     Restart();
     EXPECT_EQ(AccountDataManager::GetLong("after", 0), 7);
+}
+
+// The user's file and its folder.
+class UnreadableAccountTest : public AccountDataTest {
+protected:
+    void SetUp() override {
+        AccountDataTest::SetUp();
+        AccountDataManager::Init("userData");
+        file = FilePath();
+        AccountDataManager::SetLong("coins", 12345, true);
+        AccountDataManager::Close(false);
+        before = ReadFile(file);
+    }
+    // Opens the store and saves into it as a user who cannot read the file; what it logged.
+    std::optional<std::vector<std::string>> OpenAndSave(fs::perms folderMode) {
+        return enginetest::AsUserWhoCannotRead(file.parent_path(), folderMode, [] {
+            AccountDataManager::Init("userData");
+            AccountDataManager::SetLong("after", 1, true);
+            AccountDataManager::Close(false);
+        });
+    }
+    fs::path file;
+    Bytes before;
+};
+
+TEST_F(UnreadableAccountTest, AnUnreadableFileIsMovedAsideWhole) {
+    fs::permissions(file, fs::perms::none);
+    const auto lines = OpenAndSave(fs::perms::all);
+    if (!lines) GTEST_SKIP() << "no user who cannot read the file";
+    ASSERT_EQ(lines->size(), 1u);
+    EXPECT_TRUE(enginetest::AnyContains(*lines, "cannot be opened: Permission denied")) << (*lines)[0];
+    EXPECT_TRUE(enginetest::AnyContains(*lines, "gameData.gb.damaged"));
+    EXPECT_EQ(ReadFile(file.string() + ".damaged"), before);
+}
+
+TEST_F(UnreadableAccountTest, AFileThatCanNeitherBeReadNorMovedIsNeverSavedOver) {
+    fs::permissions(file, fs::perms::none);
+    // The folder can be looked into but not changed: no rename, no new file.
+    const auto lines = OpenAndSave(fs::perms::owner_read | fs::perms::owner_exec);
+    if (!lines) GTEST_SKIP() << "no user who cannot read the file";
+    ASSERT_EQ(lines->size(), 2u);
+    EXPECT_TRUE(enginetest::AnyContains(*lines, "nothing is saved over it")) << (*lines)[0];
+    EXPECT_TRUE(enginetest::AnyContains(*lines, "nothing was saved"));
+    EXPECT_EQ(ReadFile(file), before);
+}
+
+TEST_F(UnreadableAccountTest, AFolderThatCannotBeLookedIntoIsSaidSoAndNeverSavedOver) {
+    const auto lines = OpenAndSave(fs::perms::none);
+    if (!lines) GTEST_SKIP() << "no user who cannot read the file";
+    ASSERT_FALSE(lines->empty());
+    EXPECT_TRUE(enginetest::AnyContains(*lines, "cannot be reached (Permission denied)")) << (*lines)[0];
+    EXPECT_FALSE(enginetest::AnyContains(*lines, "not a file"));
+    EXPECT_TRUE(enginetest::AnyContains(*lines, "nothing was saved"));
+    EXPECT_EQ(ReadFile(file), before);
+}
+
+TEST_F(AccountDataTest, SavesInsideAFrameAreWrittenOnceAtItsEnd) {
+    AccountDataManager::Init("userData");
+    AccountDataManager::SetLong("n", -1, true);
+    const Bytes before = ReadFile(FilePath());
+    const auto syncs = engine::AtomicFile::SyncCount();
+    bool pending = false;
+    Bytes inFrame;
+    const int hook = engine::Engine::AddPhaseHook(engine::FramePhase::Input, [&] {
+        for (int i = 0; i < 20; ++i) AccountDataManager::SetLong("n", i, true);
+        pending = AccountDataManager::IsSavePending();
+        inFrame = ReadFile(FilePath());
+    });
+    engine::Engine::Frame(0.0f);
+    engine::Engine::RemovePhaseHook(hook);
+    EXPECT_TRUE(pending);
+    EXPECT_EQ(inFrame, before) << "nothing is written before the frame's end";
+    EXPECT_FALSE(AccountDataManager::IsSavePending());
+    EXPECT_EQ(engine::AtomicFile::SyncCount() - syncs, 1u);
+    engine::Engine::Frame(0.0f);
+    EXPECT_EQ(engine::AtomicFile::SyncCount() - syncs, 1u) << "a frame without a save writes nothing";
+    Restart();
+    EXPECT_EQ(AccountDataManager::GetLong("n", 0), 19);
+}
+
+TEST_F(AccountDataTest, APendingSaveIsWrittenAtOnceWhenTheFocusIsLostOrTheStoreCloses) {
+    AccountDataManager::Init("userData");
+    struct Case {
+        const char* name;
+        void (*end)();
+    };
+    const Case cases[] = {
+        {"focus lost", [] { engine::Application::SetFocus(false); }},
+        {"closed without asking to save", [] { AccountDataManager::Close(false); }},
+    };
+    std::int64_t value = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AccountDataManager::Init("userData");
+        ++value;
+        std::int64_t inFile = 0;
+        const int hook = engine::Engine::AddPhaseHook(engine::FramePhase::Input, [&] {
+            AccountDataManager::SetLong("n", value, true);
+            c.end();
+            const Bytes bytes = ReadFile(FilePath());
+            std::string error;
+            if (auto map = AccountDataManager::ReadDataCache(bytes, error))
+                if (auto it = map->find("n"); it != map->end()) inFile = std::get<std::int64_t>(it->second.data);
+        });
+        engine::Engine::Frame(0.0f);
+        engine::Engine::RemovePhaseHook(hook);
+        engine::Application::SetFocus(true);
+        EXPECT_EQ(inFile, value);
+        EXPECT_FALSE(AccountDataManager::IsSavePending());
+    }
 }
 
 TEST_F(AccountDataTest, SavingReplacesTheFileWholeAndLeavesNoTemporaryFile) {

@@ -52,13 +52,13 @@ TEST_F(PlayerRecordTest, ManyWritesInOneFrameGiveOneSaveOnTheNextFrame) {
     EXPECT_EQ(flushes, 2);
 }
 
-TEST_F(PlayerRecordTest, EachRecordHasItsOwnSave) {
+TEST_F(PlayerRecordTest, EachRecordHasItsOwnSaveAndOneFrameWritesThemOnce) {
     InFrame([] {
         PlayerData::w().Name = "G_123456";
         PlayerGD::w().CoinCount = 1;
     });
     Step(1);
-    EXPECT_EQ(flushes, 2);
+    EXPECT_EQ(flushes, 1) << "both saves run in one frame; its end writes the file once";
     EXPECT_NE(Stored(PlayerData::SaveKey).find("\"Name\":\"G_123456\""), std::string::npos);
     EXPECT_NE(Stored(PlayerGD::SaveKey).find("\"CoinCount\":1,"), std::string::npos);
 }
@@ -94,24 +94,32 @@ TEST_F(PlayerRecordTest, OlderAndNewerTextsLoadWithDefaultsForMissingKeys) {
     EXPECT_EQ(Stored(std::string(PlayerGD::SaveKey) + std::string(StoredText::BackupSuffix)), "");
 }
 
-TEST_F(PlayerRecordTest, AnUnreadableRecordIsKeptAsideAndLoggedBeforeDefaultsReplaceIt) {
-    struct Case {
-        const char* text;
-    };
-    for (const Case& c : {Case{"{\"CoinCount\":"}, Case{"[1,2]"}, Case{"{\"CoinCount\":\"lots\"}"},
-                          Case{"{\"IsBuyRemoveAd\":7}"}, Case{"null"}}) {
-        SCOPED_TRACE(c.text);
+TEST_F(PlayerRecordTest, EachUnreadableRecordIsKeptAsideAndLoggedBeforeDefaultsReplaceIt) {
+    const char* texts[] = {"{\"CoinCount\":", "[1,2]", "{\"CoinCount\":\"lots\"}", "{\"IsBuyRemoveAd\":7}",
+                           "null"};
+    const std::string backup = std::string(PlayerGD::SaveKey) + ".damaged";
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(texts[i]);
         PlayerGD::Clearn();
         console.Clear();
-        engine::Prefs::SetString(PlayerGD::SaveKey, c.text);
+        engine::Prefs::SetString(PlayerGD::SaveKey, texts[i]);
         EXPECT_EQ(PlayerGD::r().CoinCount, 3000);
-        EXPECT_EQ(Stored(std::string(PlayerGD::SaveKey) + ".damaged"), c.text);
-        EXPECT_TRUE(console.Contains(engine::LogType::Warning, "PlayerGDSavekey.damaged"));
+        // A later damage never replaces an earlier kept copy.
+        const std::string kept = i == 0 ? backup : backup + "." + std::to_string(i);
+        EXPECT_EQ(Stored(kept), texts[i]);
+        EXPECT_TRUE(console.Contains(engine::LogType::Warning, "\"" + kept + "\""));
+        EXPECT_TRUE(console.Contains(engine::LogType::Warning, "prefs.json"));
     }
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(Stored(i == 0 ? backup : backup + "." + std::to_string(i)), texts[i]);
+    PlayerGD::Clearn();
+    EXPECT_EQ(PlayerGD::r().CoinCount, 3000);
+    EXPECT_FALSE(engine::Prefs::HasKey(backup + ".5")) << "the same damaged text read again is kept once";
+
     InFrame(
-        [] { PlayerGD::w().CoinCount = 5; });  // the next save replaces the unreadable text; the backup stays
+        [] { PlayerGD::w().CoinCount = 5; });  // the next save replaces the unreadable text; the backups stay
     Step(1);
-    EXPECT_EQ(Stored("PlayerGDSavekey.damaged"), "null");
+    EXPECT_EQ(Stored(backup + ".4"), "null");
     EXPECT_EQ(ClientServerLib::JsonHelper::FromJson<PlayerGD>(Stored(PlayerGD::SaveKey))->CoinCount, 5);
 }
 
