@@ -254,7 +254,7 @@ TEST_F(LobbyQueueTest, OverManyLobbyVisitsThePackDealShowsEachOfItsThreePanels) 
                 shown = pack;
             }
         ASSERT_NE(shown, 0) << "the queue opens the pack deal on visit " << visit;
-        ++seen[static_cast<std::size_t>(shown - 1)];
+        if (seen[static_cast<std::size_t>(shown - 1)]++ == 0) Shoot("pack-deal-" + std::to_string(shown));
         ClosePackDeal();
         EXPECT_EQ(Lobby()->RanSteps().back(), "discount");
         GameTypeMannager::instance()->CloseDating(true);
