@@ -16,7 +16,9 @@
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIType.h"
 #include "lobby/DaTingPlayerLevelCtrl.h"
+#include "lobby/DiscountUICtrl.h"
 #include "meta/GameTaskMananger.h"
+#include "meta/QuestFinishUICtrl.h"
 #include "meta/TopBarCtrl.h"
 #include "meta/TouristGuideManager.h"
 #include "net/AdsSuperManager.h"
@@ -117,7 +119,8 @@ void DatingUICtrl::BuildQueue() {
         AppendStep("tutorial", [self] {
             if (DatingUICtrl* lobby = self.Get()) TouristGuideManager::ToristGuide(7, lobby);
         });
-    if (tutorialSeen) AppendStep("discount", [next] { RoundWindows::OpenThen(UIType::DiscountUI, next); });
+    if (tutorialSeen)
+        AppendStep("discount", [this, next] { DiscountUICtrl::Show(engine::Delegate<void()>::Function(next, this)); });
     if (IntoDatingTimes == 1 && tutorialSeen && !PlayerData::r().GameId.empty()) RequestInviteReward();
     if (PendingInviteFriends() > 0) AppendStep("invite", [this] { DoInviteReward(); });
     if (CanSaveEventManager::instance()->GetEvent(ProjectDefine::NewThemeOpenEvent, false, false)) {
@@ -236,10 +239,12 @@ void DatingUICtrl::DoInviteReward() {
         [self, friends] {
             // Paid even when the lobby went meanwhile: the press is the player's answer.
             DatingUICtrl::PayInviteReward(friends);
-            if (DatingUICtrl* lobby = self.Get()) {
-                lobby->inviteDialogOpen = false;
-                lobby->ExecuteTaskQuence();
-            }
+            if (DatingUICtrl* lobby = self.Get()) lobby->inviteDialogOpen = false;
+            // The quests the friends finished are announced after the dialog, one pop-up at a time, before
+            // the queue goes on.
+            QuestFinishUICtrl::CheckNewTaskFinish([self] {
+                if (DatingUICtrl* lobby = self.Get()) lobby->ExecuteTaskQuence();
+            });
         },
         "Notice");
 }
@@ -253,4 +258,6 @@ void DatingUICtrl::PayInviteReward(std::int32_t friends) {
     PlayerDataMannager::ChangeCoin(static_cast<std::int64_t>(friends) * PlayerDataMannager::InviteRewardCount,
                                    true);
     engine::Prefs::Save();
+    // With the payment, so friends count towards their quest exactly once.
+    GameTaskMananger::instance()->UpdateByTaskType(QuestType::InviteFriends, friends, true);
 }

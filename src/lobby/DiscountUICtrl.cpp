@@ -1,6 +1,7 @@
 #include "lobby/DiscountUICtrl.h"
 
 #include "engine/anim/Animation.h"
+#include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Button.h"
@@ -14,15 +15,23 @@
 #include "framework/ui/UIType.h"
 
 void DiscountUICtrl::Show(engine::Delegate<void()> callback) {
-    PopupView::Open<DiscountUICtrl>(UIType::DiscountUI, [callback](DiscountUICtrl& discount) {
-        discount.discountType = engine::Random::Range(1, PanelCount + 1);
-        engine::GameObject* window = &discount.gameObject();
-        EngineExtention::AddCloseCallback(window, EngineExtention::ObjectCallback::Function(
-                                                      [callback](engine::GameObject*) {
-                                                          if (callback) callback();
-                                                      },
-                                                      window));
-    });
+    bool opened = false;
+    UIManager::instance()->OpenUI(
+        UIType::DiscountUI, ComponentKind::Of<DiscountUICtrl>(), [&opened, callback](engine::GameObject* shown) {
+            DiscountUICtrl* discount = shown ? shown->GetComponent<DiscountUICtrl>() : nullptr;
+            if (!discount) return;
+            opened = true;
+            discount->discountType = engine::Random::Range(1, PanelCount + 1);
+            EngineExtention::AddCloseCallback(shown, EngineExtention::ObjectCallback::Function(
+                                                         [callback](engine::GameObject*) {
+                                                             if (callback) callback();
+                                                         },
+                                                         shown));
+        });
+    if (opened) return;
+    // The lobby's queue waits on this callback: without the window it goes on at once.
+    engine::Console::Warning("The discount window is not there; going on without it");
+    if (callback) callback();
 }
 
 void DiscountUICtrl::Awake() {

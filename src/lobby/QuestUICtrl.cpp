@@ -139,4 +139,8 @@ void QuestUICtrl::OnClickReceive(TaskItem_IC& view, std::shared_ptr<QuestSaveIte
     progress->state = QuestState::WaitReSet;
     GameTaskMananger::instance()->SaveTaskData();
     QuestFinishUICtrl::AddReward(config, config.rewardCount);
+    if (config.rewardType == BingoNodeType::ZhuanShi || config.rewardType == BingoNodeType::Coin) {
+        engine::Image* icon = view.rewardIcon.Get();
+        QuestFinishUICtrl::FlyRewardIcons(config, icon ? &icon->gameObject() : nullptr);
+    }
 }

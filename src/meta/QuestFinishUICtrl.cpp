@@ -3,13 +3,17 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/AnimationExtent.h"
 #include "framework/ui/EngineExtention.h"
 #include "framework/ui/PopupView.h"
+#include "framework/ui/TipUIManagerCtrl.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIType.h"
+#include "meta/TopBarCtrl.h"
 #include "player/PlayerDataMannager.h"
 #include "player/PlayerGD.h"
 #include "player/PlayerGlobalData.h"
@@ -109,8 +113,35 @@ void QuestFinishUICtrl::DoReward() {
     GameTaskMananger* quests = GameTaskMananger::instance();
     if (auto progress = quests->GetQuestSaveItemById(showConfig.id)) progress->state = QuestState::WaitReSet;
     quests->SaveTaskData();
-    // Paid at once, before any flight: a close or a kill after the press loses nothing.
+    // Paid at once, under the flight: a close or a kill after the press loses nothing.
     AddReward(showConfig, showConfig.rewardCount);
+    engine::Image* icon = _rewardIcon.Get();
+    FlyRewardIcons(showConfig, icon ? &icon->gameObject() : nullptr);
+}
+
+void QuestFinishUICtrl::FlyRewardIcons(const GameTaskConfig& config, engine::GameObject* icon) {
+    TopBarCtrl* bar = TopBarCtrl::instance();
+    if (!bar || !icon) return;
+    engine::Transform* target =
+        config.rewardType == BingoNodeType::ZhuanShi ? bar->zhuanShiPos.Get() : bar->coinIcon();
+    if (!target) return;
+    // Flown from a hidden copy kept on the tip overlay: the pop-up closes before its last icons set off.
+    // The overlay caps the copies at 7.
+    TipUIManagerCtrl* tips = TipUIManagerCtrl::instance();
+    engine::GameObject* source = engine::Instantiate(*icon, &tips->gameObject());
+    if (!source) return;
+    source->SetActive(false);
+    source->transform().SetPosition(icon->transform().position());
+    // A copy takes the image's template path, not the sprite filled in at run time: name that sprite's path,
+    // so this copy and every copy made from it show the reward's picture.
+    auto* shown = icon->GetComponent<engine::Image>();
+    auto* copied = source->GetComponent<engine::Image>();
+    if (shown && copied && shown->CurrentSprite() && !shown->CurrentSprite()->name().empty())
+        copied->SetSprite(shown->CurrentSprite()->name());
+    engine::Ref<engine::GameObject> kept(source);
+    tips->FlyAddObj(source, icon->transform().position(), target->position(), config.rewardCount, [kept] {
+        if (engine::GameObject* copy = kept.Get()) engine::Destroy(copy);
+    });
 }
 
 void QuestFinishUICtrl::AddReward(const GameTaskConfig& config, int amount) {

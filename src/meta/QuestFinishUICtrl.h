@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/DateTime.h"
+#include "engine/core/GameObject.h"
 #include "framework/GameTaskConfig.h"
 #include "meta/GameTaskMananger.h"
 #include "meta/QuestFinishUICtrl_Base.h"
@@ -32,6 +33,9 @@ public:
     void InitUI();
     void DoReward();
     static void AddReward(const GameTaskConfig& config, int amount);
+    // Copies of icon (one per reward unit, at most 7) fly from it to the top bar's gem group for a gem
+    // reward, to its coin icon for any other; nothing without a top bar or an icon. The credit is separate.
+    static void FlyRewardIcons(const GameTaskConfig& config, engine::GameObject* icon);
     void CloseUI();
 
     GameTaskConfig showConfig;

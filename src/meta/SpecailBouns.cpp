@@ -19,8 +19,11 @@
 #include "shared/RandomHelper.h"
 
 double SpecailBouns::ElapsedSeconds() {
-    const engine::DateTime now = engine::DateTime::Now().ToUniversalTime();
-    return (now - PlayerGD::r().LGSBT.ToUniversalTime()).TotalSeconds();
+    return ElapsedSeconds(engine::DateTime::Now());
+}
+
+double SpecailBouns::ElapsedSeconds(engine::DateTime now) {
+    return (now.ToUniversalTime() - PlayerGD::r().LGSBT.ToUniversalTime()).TotalSeconds();
 }
 
 double SpecailBouns::IntervalSeconds() {
@@ -53,7 +56,11 @@ void SpecailBouns::Update() {
 }
 
 void SpecailBouns::InitSpecilBounds() {
-    const double elapsed = ElapsedSeconds();
+    InitSpecilBounds(engine::DateTime::Now());
+}
+
+void SpecailBouns::InitSpecilBounds(engine::DateTime now) {
+    const double elapsed = ElapsedSeconds(now);
     const double interval = IntervalSeconds();
     const bool ready = elapsed > interval;
     if (auto* b = m_SpecilBoundCollectButton.Get()) b->gameObject().SetActive(ready);
@@ -61,7 +68,7 @@ void SpecailBouns::InitSpecilBounds() {
         t->gameObject().SetActive(!ready);
         if (!ready)
             t->text = PlayerGlobalData::GetShengYuTime(PlayerGlobalData::TotalCanGetSpecilBounsTime(),
-                                                       PlayerGD::r().LGSBT);
+                                                       PlayerGD::r().LGSBT, now);
     }
     m_IsUpdateTime = !ready;
     if (ready)
@@ -71,17 +78,22 @@ void SpecailBouns::InitSpecilBounds() {
 }
 
 void SpecailBouns::DoNotification() {
+    DoNotification(engine::DateTime::Now());
+}
+
+void SpecailBouns::DoNotification(engine::DateTime now) {
     const auto& [title, text] = notifiStrings[static_cast<std::size_t>(
         ClientServerLib::RandomHelper::Random(0, static_cast<int>(notifiStrings.size())))];
-    const int due = static_cast<int>(IntervalSeconds() - ElapsedSeconds());
+    const int due = static_cast<int>(IntervalSeconds() - ElapsedSeconds(now));
     NotificationManger::instance()->Notification(std::string(title), std::string(text), due,
                                                  NotificationManger::SpecilBounds);
 }
 
 void SpecailBouns::OnClickCollectSpecilBoundsButtonCollectCoin() {
     const int amount = PlayerGlobalData::SpecilBounsCount();
-    PlayerGD::w().LGSBT = engine::DateTime::Now();
-    InitSpecilBounds();
+    const engine::DateTime now = engine::DateTime::Now();
+    PlayerGD::w().LGSBT = now;
+    InitSpecilBounds(now);
     SoundManager::instance()->PlayBingoSound(SoundType::collect_now);
     if (TopBarCtrl* bar = TopBarCtrl::instance()) {
         bar->LerpAddZhuanShi(amount, 1);
@@ -93,5 +105,5 @@ void SpecailBouns::OnClickCollectSpecilBoundsButtonCollectCoin() {
         // No bar to count it up: the gems are still the player's.
         PlayerGD::w().DiamonCount += amount;
     }
-    DoNotification();
+    DoNotification(now);
 }

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/core/Component.h"
+#include "engine/core/DateTime.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 
@@ -34,12 +35,18 @@ public:
     float m_IntervarUpdate = 0;  // seconds since the last countdown refresh
     bool m_IsUpdateTime = true;
 
-    // Seconds since the last collection, and the seconds of the interval (14,400).
+    // Seconds since the last collection at now (default: the clock read now), and the seconds of the
+    // interval (14,400).
     static double ElapsedSeconds();
+    static double ElapsedSeconds(engine::DateTime now);
     static double IntervalSeconds();
 
+    // Each reads the clock once, or takes the instant of the action that calls it: a collection stamps, shows
+    // and books from one reading, so the countdown starts at 04:00:00 and the reminder is 14,400 s ahead.
     void InitSpecilBounds();
+    void InitSpecilBounds(engine::DateTime now);
     void DoNotification();
+    void DoNotification(engine::DateTime now);
     void OnClickCollectSpecilBoundsButtonCollectCoin();
 
     void Awake() override;

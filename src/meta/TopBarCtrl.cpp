@@ -26,6 +26,7 @@
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIType.h"
 #include "meta/IChargeWindow.h"
+#include "meta/PlayerHeadPicUICtrl.h"
 #include "player/PlayerDataMannager.h"
 #include "player/PlayerGD.h"
 #include "player/PlayerGlobalData.h"
@@ -458,7 +459,10 @@ void TopBarCtrl::OnClickSet() {
 
 void TopBarCtrl::OnClickPic() {
     PlayClick();
-    UIManager::instance()->OpenUI(UIType::PlayerHeadPicUI);
+    engine::Ref<TopBarCtrl> self(this);
+    PlayerHeadPicUICtrl::SelectHeadPic([self](std::shared_ptr<const engine::Sprite> sprite) {
+        if (TopBarCtrl* bar = self.Get()) bar->OnChooseHeadPic(std::move(sprite));
+    });
 }
 
 void TopBarCtrl::OnChooseHeadPic(std::shared_ptr<const engine::Sprite> sprite) {

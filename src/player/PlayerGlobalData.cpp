@@ -263,8 +263,12 @@ std::string PlayerGlobalData::GetBigNumberString(std::int32_t number, std::strin
 }
 
 std::string PlayerGlobalData::GetShengYuTime(engine::TimeSpan total, engine::DateTime start) {
-    engine::TimeSpan remaining =
-        total - (engine::DateTime::Now().ToUniversalTime() - start.ToUniversalTime());
+    return GetShengYuTime(total, start, engine::DateTime::Now());
+}
+
+std::string PlayerGlobalData::GetShengYuTime(engine::TimeSpan total, engine::DateTime start,
+                                             engine::DateTime now) {
+    engine::TimeSpan remaining = total - (now.ToUniversalTime() - start.ToUniversalTime());
     // Past the end the counter rests at zero instead of showing negative parts such as "0-1".
     if (remaining < engine::TimeSpan::Zero()) remaining = engine::TimeSpan::Zero();
     return TwoDigits(remaining.Hours()) + ":" + TwoDigits(remaining.Minutes()) + ":" +

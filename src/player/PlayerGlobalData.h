@@ -159,6 +159,8 @@ public:
     static std::string GetBigNumberString(std::int32_t number, std::string_view format = "f2");
     // "hh:mm:ss" of total minus the time since start (whole days dropped); 00:00:00 once it has run out.
     static std::string GetShengYuTime(engine::TimeSpan total, engine::DateTime start);
+    // The same at the instant now, for a caller that read the clock once for several values.
+    static std::string GetShengYuTime(engine::TimeSpan total, engine::DateTime start, engine::DateTime now);
 
     // Forgets every cache and in-memory value (tests and a wiped store); keys keep their stored values.
     static void ResetForTests();

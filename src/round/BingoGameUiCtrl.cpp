@@ -228,7 +228,9 @@ bool BingoGameUiCtrl::OnPanelSelectNumber(BingoGamePlaneCtrl*, BingoGirdNode*, s
 }
 
 void BingoGameUiCtrl::OnSelectRightNode(BingoGamePlaneCtrl*, BingoGirdNode*, std::int32_t) {
-    ReportQuest(QuestType::DaubTiles, 1);
+    // The in-round tutorial's round counts for no quest: it ends without reporting a round, so its daubs
+    // are not counted either.
+    if (InRoundTutorialFinished()) ReportQuest(QuestType::DaubTiles, 1);
 }
 
 void BingoGameUiCtrl::OnSelectErrorNode(BingoGamePlaneCtrl*, BingoGirdNode*, std::int32_t) {}

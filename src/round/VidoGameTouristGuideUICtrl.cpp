@@ -41,6 +41,8 @@ void VidoGameTouristGuideUICtrl::Start() {
 void VidoGameTouristGuideUICtrl::ShowArrowAndButton() {
     if (engine::GameObject* light = _heightLightRect.Get()) light->SetActive(true);
     if (engine::GameObject* arrow = _mArrow.Get()) arrow->SetActive(true);
+    // Placed again once shown: a place given while they were hidden does not survive their showing.
+    MoveToMarker(_nowTouristGuideIdex - firstStep);
 }
 
 void VidoGameTouristGuideUICtrl::OnClickTouristGuideButton() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 
 #include "LobbyFixture.h"
@@ -12,6 +13,9 @@
 #include "engine/platform/TestAdNetwork.h"
 #include "framework/ProjectDefine.h"
 #include "framework/ui/TipUIManagerCtrl.h"
+#include "engine/ui/Text.h"
+#include "meta/GameTaskMananger.h"
+#include "meta/MetaFixture.h"
 #include "meta/TouristGuideManager.h"
 #include "net/AdsSuperManager.h"
 #include "net/HttpFixture.h"
@@ -234,4 +238,55 @@ TEST_F(LobbyQueueTest, TheFirstLobbyAsksTheWebServerForTheInviteRewardAndPaysItO
     OpenLobby(2);
     Advance(1);
     EXPECT_EQ(http.Count("/Player/GetInvitReward"), 1) << "asked once a run";
+}
+
+TEST_F(LobbyQueueTest, OverManyLobbyVisitsThePackDealShowsEachOfItsThreePanels) {
+    TouristGuideManager::SetTouristGuideState(7, 1);
+    std::array<int, 3> seen{};
+    const int visits = 45;
+    for (int visit = 0; visit < visits; ++visit) {
+        OpenLobby(2);
+        Advance(0.5);
+        int shown = 0;
+        for (int pack = 1; pack <= 3; ++pack)
+            if (Shown("Canvas/UIRoot/DiscountUI/Content/Discount" + std::to_string(pack))) {
+                EXPECT_EQ(shown, 0) << "one panel at a time";
+                shown = pack;
+            }
+        ASSERT_NE(shown, 0) << "the queue opens the pack deal on visit " << visit;
+        if (seen[static_cast<std::size_t>(shown - 1)]++ == 0) Shoot("pack-deal-" + std::to_string(shown));
+        ClosePackDeal();
+        EXPECT_EQ(Lobby()->RanSteps().back(), "discount");
+        GameTypeMannager::instance()->CloseDating(true);
+        Step(1);
+    }
+    for (int count : seen) EXPECT_GE(count, visits / 3 / 2) << testing::PrintToString(seen);
+}
+
+TEST_F(LobbyQueueTest, TheInviteRewardAdvancesTheInviteQuestAndAnnouncesWhatItFinished) {
+    TouristGuideManager::SetTouristGuideState(7, 1);
+    engine::Prefs::SetInt(DatingUICtrl::pendingInviteRewardKey, 2);
+    metatest::ReadTables();  // as start-up does
+    GameTaskMananger* quests = GameTaskMananger::instance();
+    quests->OutInit();
+    for (int id : {101, 102, 103, 104, 105}) ASSERT_TRUE(quests->GetQuestSaveItemById(id)) << id;
+    for (int id : {101, 102, 103, 104}) quests->GetQuestSaveItemById(id)->state = QuestState::Finish;
+    const std::int64_t gems = PlayerGD::r().DiamonCount;
+    OpenLobby(2);
+    Advance(0.5);
+    ClosePackDeal();
+    ASSERT_TRUE(TipUIManagerCtrl::instance()->IsDialogOpen()) << testing::PrintToString(Lobby()->RanSteps());
+    ASSERT_TRUE(Tap("Canvas/UIRoot/TipManagerUI/ErrorTip/Content/Buttons/Yes"));
+    Advance(1);
+    EXPECT_EQ(quests->GetQuestSaveItemById(105)->count, 2);
+    std::vector<std::string> announced;
+    for (int popUp = 0; popUp < 3 && IsShown(UIType::QuestFinishUI); ++popUp) {
+        engine::GameObject* title = engine::GameObject::Find("Canvas/UIRoot/QuestFinishUI/Content/Title");
+        announced.push_back(title->GetComponent<engine::Text>()->text);
+        ASSERT_TRUE(Tap("Canvas/UIRoot/QuestFinishUI/Content/NoshareOk"));
+        Advance(1);
+    }
+    EXPECT_EQ(announced, (std::vector<std::string>{"Better Together", "Weekly Legend"}));
+    EXPECT_EQ(PlayerGD::r().DiamonCount, gems + 10 + 30) << "both quests' gems are paid";
+    EXPECT_EQ(quests->GetQuestSaveItemById(106)->state, QuestState::WaitReSet);
 }

@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/core/Template.h"
 #include "engine/ui/Slider.h"
 #include "framework/ui/UIType.h"
 #include "lobby/LobbyComponents.h"
 #include "meta/GameTaskMananger.h"
 #include "meta/PopupFixture.h"
+#include "meta/QuestFinishUICtrl.h"
+#include "meta/TopBarCtrl.h"
 #include "player/PlayerGD.h"
 
 namespace {
@@ -78,14 +82,59 @@ TEST_F(QuestUICtrlTest, TakingARewardPaysItAtOnceAndOnlyOnce) {
     Quest(1)->state = QuestState::Finish;
     auto& probe = Probe();
     Open();
-    TapRow(0, "Receive");
-    TapRow(0, "Receive");  // a double press
+    // A double press that reaches the game in one frame.
+    const engine::Vector3 at = Row(0)->transform().Find("Receive")->position();
+    for (int press = 0; press < 2; ++press) {
+        PressAt({at.x, at.y});
+        ReleaseAt({at.x, at.y});
+    }
+    Step(1);
     EXPECT_EQ(Quest(1)->state, QuestState::WaitReSet);
     EXPECT_EQ(PlayerGD::r().CoinCount, 3500);
     EXPECT_TRUE(RowShows(0, "WaitRestMark"));
     EXPECT_FALSE(RowShows(0, "Receive"));
     Step(3);
     EXPECT_EQ(probe.received, (std::vector<std::pair<int, std::string>>{{1, "3000"}}));
+}
+
+TEST_F(QuestUICtrlTest, ARewardTakenFromTheFinishedQuestPopUpIsNotPaidAgainByTheList) {
+    Quest(1)->state = QuestState::Finish;  // "Warm Up", 500 coins
+    Open();
+    ASSERT_TRUE(RowShows(0, "Receive"));
+    const auto& configs = GameTaskMananger::instance()->TaskConfigs();
+    const auto warmUp =
+        std::find_if(configs.begin(), configs.end(), [](const auto& c) { return c->id == 1; });
+    ASSERT_NE(warmUp, configs.end());
+    QuestFinishUICtrl::Show(**warmUp, {});
+    Advance(0.6);
+    ASSERT_TRUE(TapPart("QuestFinishUI/Content/CloseButton"));
+    Advance(1);
+    ASSERT_EQ(PlayerGD::r().CoinCount, 3500) << "paid by the pop-up";
+    ASSERT_TRUE(RowShows(0, "Receive")) << "the list still offers it";
+    TapRow(0, "Receive");
+    EXPECT_EQ(PlayerGD::r().CoinCount, 3500);
+    EXPECT_EQ(Quest(1)->state, QuestState::WaitReSet);
+}
+
+TEST_F(QuestUICtrlTest, ARewardTakenWithTheTopBarOpenFliesItsIconsThere) {
+    auto& bar = *engine::Instantiate("Prefabs/Common/TopBar", uiRoot)->GetComponent<TopBarCtrl>();
+    Quest(1)->state = QuestState::Finish;  // "Warm Up", 500 coins
+    Open();
+    const engine::Vector3 start = Row(0)->transform().Find("RewardIcon")->position();
+    TapRow(0, "Receive");
+    const Flight early = WatchFlight("RewardIcon", 0.4);
+    ASSERT_TRUE(early.first);
+    EXPECT_LT((*early.first - start).Magnitude(), 0.1f * (start - bar.coinIcon()->position()).Magnitude())
+        << "they set off from the row's icon";
+    Shot("QuestUI-claim-mid-flight");
+    const Flight setOff = WatchFlight("RewardIcon", 0.5);
+    EXPECT_EQ(std::max(early.most, setOff.most), 7) << "one icon a coin, at most 7";
+    const Flight landing = WatchFlight("RewardIcon", 1.2);
+    ASSERT_TRUE(landing.last);
+    const engine::Vector3 target = bar.coinIcon()->position();
+    EXPECT_LT((*landing.last - target).Magnitude(), 0.1f * (start - target).Magnitude());
+    EXPECT_EQ(WatchFlight("RewardIcon", 0.1).most, 0);
+    EXPECT_EQ(PlayerGD::r().CoinCount, 3500) << "paid once, at the tap";
 }
 
 TEST_F(QuestUICtrlTest, TheSwitchShowsTheOtherGroupInTheSameRows) {

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "framework/ui/UIType.h"
+#include "engine/core/Template.h"
 #include "meta/GameTaskMananger.h"
+#include "meta/TopBarCtrl.h"
 #include "meta/PopupFixture.h"
 #include "player/PlayerGD.h"
 
@@ -86,4 +89,38 @@ TEST_F(QuestFinishUICtrlTest, NothingFinishedTellsTheCallbackAtOnce) {
     QuestFinishUICtrl::CheckNewTaskFinish([&] { ++done; });
     EXPECT_EQ(done, 1);
     EXPECT_FALSE(IsOpen(UIType::QuestFinishUI));
+}
+
+TEST_F(QuestFinishUICtrlTest, ClosingFliesTheRewardIconsToTheTopBar) {
+    auto& bar = *engine::Instantiate("Prefabs/Common/TopBar", uiRoot)->GetComponent<TopBarCtrl>();
+    struct Case {
+        QuestType type;
+        int count;
+        int icons;
+        engine::Transform* target;
+    };
+    // 5 "Double Trouble" pays 3 gems: 3 icons to the gem group; 1 "Warm Up" 500 coins: at most 7 to the coins.
+    for (const Case& c : {Case{QuestType::DoubleBingo, 1, 3, bar.zhuanShiPos.Get()},
+                          Case{QuestType::PlayAnyRound, 3, 7, bar.coinIcon()}}) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        Quests().UpdateByTaskType(c.type, c.count);
+        QuestFinishUICtrl::CheckNewTaskFinish({});
+        Advance(0.4);
+        const engine::Vector3 start = Part("QuestFinishUI/Content/Reward/RewardIcon")->transform().position();
+        ASSERT_TRUE(QuickTap(std::string(Root) + "QuestFinishUI/Content/NoshareOk"));
+        const Flight early = WatchFlight("RewardIcon", 0.4);
+        ASSERT_TRUE(early.first);
+        EXPECT_LT((*early.first - start).Magnitude(), 0.1f * (start - c.target->position()).Magnitude()) << "they set off from the pop-up's icon";
+        if (c.icons == 7) Shot("QuestFinishUI-claim-mid-flight");
+        const Flight setOff = WatchFlight("RewardIcon", 0.55);
+        EXPECT_EQ(std::max(early.most, setOff.most), c.icons)
+            << "every icon sets off, though the pop-up has closed meanwhile";
+        const Flight landing = WatchFlight("RewardIcon", 1.2);
+        ASSERT_TRUE(landing.last);
+        EXPECT_LT((*landing.last - c.target->position()).Magnitude(),
+                  0.1f * (start - c.target->position()).Magnitude())
+            << "they fly to the top bar";
+        EXPECT_EQ(WatchFlight("RewardIcon", 0.1).most, 0) << "every icon has landed and gone";
+        EXPECT_FALSE(IsOpen(UIType::QuestFinishUI));
+    }
 }

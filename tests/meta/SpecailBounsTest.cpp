@@ -2,14 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <memory>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "MetaFixture.h"
 #include "engine/core/Application.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Template.h"
 #include "engine/platform/LocalNotifications.h"
 #include "engine/ui/Text.h"
 #include "meta/TopBarCtrl.h"
+#include "net/NotificationManger.h"
 
 namespace {
 
@@ -96,6 +102,43 @@ TEST_F(GemBonusTest, CollectingPaysTheGemsAtOnceAndBooksTheNextReminder) {
     EXPECT_TRUE(known) << booked[0].title << " / " << booked[0].text;
     Advance(1.1);
     EXPECT_EQ(bar.zhuanShiText->text, "36");
+}
+
+namespace {
+
+// A clock that moves on with every reading, as a real one does between two reads in one frame: whatever reads
+// it twice for one action sees two instants.
+class TickingClock : public engine::Clock {
+public:
+    explicit TickingClock(std::shared_ptr<engine::Clock> base) : base(std::move(base)) {}
+    std::int64_t UtcNowTicks() const override {
+        return base->UtcNowTicks() + reads.fetch_add(1) * engine::TimeSpan::TicksPerMillisecond * 300;
+    }
+    engine::TimeSpan LocalOffset(std::int64_t utcTicks) const override { return base->LocalOffset(utcTicks); }
+
+private:
+    std::shared_ptr<engine::Clock> base;
+    mutable std::atomic<std::int64_t> reads{0};
+};
+
+}  // namespace
+
+TEST_F(GemBonusTest, ACollectionReadsTheClockOnceForItsCountdownAndItsReminder) {
+    CollectedAgo(engine::TimeSpan(5, 0, 0));
+    Button();
+    Step(2);
+    auto previous = engine::Clock::Current();
+    engine::Clock::Set(std::make_shared<TickingClock>(previous));
+    const bool tapped = QuickTap("Canvas/UIRoot/SpecailBouns/Collect");
+    const std::string countdown = Countdown();
+    Step(2);  // the booking reaches the ledger
+    const std::string ledger = NotificationManger::instance()->notificationData();
+    engine::Clock::Set(previous);
+    ASSERT_TRUE(tapped);
+    EXPECT_EQ(countdown, "04:00:00");
+    const auto booked = nlohmann::json::parse(ledger, nullptr, false);
+    ASSERT_TRUE(booked.contains("data") && booked["data"].size() == 1) << ledger;
+    EXPECT_EQ(booked["data"][0].value("time", 0), 14400) << "whole hours ahead: " << ledger;
 }
 
 TEST_F(GemBonusTest, WithoutATopBarTheGemsAreStillPaid) {

@@ -3,18 +3,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "MetaFixture.h"
 #include "engine/core/Template.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/MessageManger.h"
+#include "framework/ProjectCommonFunction.h"
 #include "framework/ProjectMessage.h"
 #include "meta/IChargeWindow.h"
+#include "player/PlayerData.h"
 #include "player/PlayerDataMannager.h"
 
 namespace {
@@ -220,6 +225,34 @@ TEST_F(TopBarTest, WindowsThatAreNotThereYetLogAndOpenNothing) {
     ASSERT_TRUE(Tap("Canvas/UIRoot/TopBar/PlayerHeadPic/HeadPic"));
     EXPECT_TRUE(console.Contains(engine::LogType::Warning, "charge window")) << console.Text();
     EXPECT_NE(engine::GameObject::Find("Canvas/UIRoot/TopBar"), nullptr);
+}
+
+TEST_F(TopBarTest, APictureChosenInThePickerOpenedFromTheBarBecomesTheHeadPictureAndIsAnnounced) {
+    // As the app wires it: the player's own picture is the stored code.
+    ProjectCommonFunction::ownHeadPicCode = [] { return PlayerData::r().HeadPic; };
+    struct Unwire {
+        ~Unwire() { ProjectCommonFunction::ownHeadPicCode = nullptr; }
+    } unwire;
+    TopBarCtrl& bar = Bar();
+    std::vector<std::shared_ptr<const engine::Sprite>> told;
+    bar.onChangeHeadPic = [&told](std::shared_ptr<const engine::Sprite> sprite) { told.push_back(sprite); };
+    ASSERT_TRUE(Tap("Canvas/UIRoot/TopBar/PlayerHeadPic/HeadPic"));
+    Advance(0.5);  // the picker's list shows 0.4 s after it starts
+    engine::GameObject* list =
+        engine::GameObject::Find("Canvas/UIRoot/PlayerHeadPicUICtrl/Content/HeadPicList/Viewport/Content");
+    ASSERT_NE(list, nullptr) << "the bar's head picture opens the picker";
+    ASSERT_GE(list->childCount(), 3);
+    const engine::Vector3 third = list->GetChild(2)->transform().position();
+    TapPoint({third.x, third.y});
+    Advance(1);
+    ASSERT_EQ(told.size(), 1u) << "the bar tells its listener of the choice";
+    ASSERT_NE(told[0], nullptr);
+    auto* image = bar._headPic->gameObject().GetComponent<engine::Image>();
+    // The picker also announces the change (message 2), on which the bar loads the stored picture afresh.
+    ASSERT_NE(image->sprite, nullptr);
+    EXPECT_EQ(image->sprite->name(), told[0]->name()) << "the bar shows the chosen picture";
+    EXPECT_EQ(PlayerData::r().HeadPic, "03");
+    EXPECT_EQ(PlayerGlobalData::headPicSprite, told[0]);
 }
 
 TEST_F(TopBarTest, TheLatestLiveBarIsTheInstance) {

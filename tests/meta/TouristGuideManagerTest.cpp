@@ -158,8 +158,8 @@ TEST_F(TouristGuideTest, AHostDestroyedBeforeTheEndIsNotCalled) {
 
 TEST_F(TouristGuideTest, AutoFinishRecordsItsStepsInOrderUnlessTheOverlayWasFinished) {
     HostProbe& host = Host();
-    TouristGuideManager::ToristGuide(8, &host);
-    engine::GameObject* window = Window(TouristGuideManager::StepAsset(8));
+    TouristGuideManager::ToristGuide(5, &host);
+    engine::GameObject* window = Window(TouristGuideManager::StepAsset(5));
     ASSERT_NE(window, nullptr);
     auto& autoFinish = window->AddComponent<ToristAutoFinish>();
     autoFinish.dealy = 1;
@@ -169,10 +169,10 @@ TEST_F(TouristGuideTest, AutoFinishRecordsItsStepsInOrderUnlessTheOverlayWasFini
     Advance(0.5);
     EXPECT_EQ(TouristGuideManager::GetTouristGuideState(4), -1);
     Advance(0.6);
-    EXPECT_EQ(Stored("touritstGuideData"), R"({"8":1,"4":1,"3":1})");  // the event closed the overlay first
+    EXPECT_EQ(Stored("touritstGuideData"), R"({"5":1,"4":1,"3":1})");  // the event closed the overlay first
     Step(1);
-    EXPECT_FALSE(Window(TouristGuideManager::StepAsset(8)));
-    EXPECT_EQ(host.log, (std::vector<std::string>{"start 8"}));
+    EXPECT_FALSE(Window(TouristGuideManager::StepAsset(5)));
+    EXPECT_EQ(host.log, (std::vector<std::string>{"start 5"}));
 
     // Finishing the overlay cancels a pending auto-finish of the same object.
     TouristGuideManager::ToristGuide(1, &host);

@@ -222,8 +222,9 @@ void TipUIManagerCtrl::FlyAddObjCore(engine::GameObject* flyTemplate, FlyObjType
         engine::GameObject* parent = tips->_tempObj ? tips->_tempObj.Get() : &tips->gameObject();
         engine::GameObject* copy = engine::Instantiate(*original, parent);
         if (!copy) return;
-        copy->transform().SetPosition(startPos);
+        // Placed once active: a position given to a hidden copy is lost when it shows (templates are hidden).
         copy->SetActive(true);
+        copy->transform().SetPosition(startPos);
         engine::ScaleTo(copy->transform(), endScale, FlyTime);
         engine::Ref<engine::GameObject> flying(copy);
         engine::MoveTo(copy->transform(), endPos, FlyTime).OnComplete([flying] {
