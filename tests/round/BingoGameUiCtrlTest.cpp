@@ -131,7 +131,7 @@ TEST_F(ScreenTest, ACallSpeedChangeSetsTheInterval) {
     PlayerDataMannager::systemyCallNumberSpeedLevel(4);
     MessageManger::SendMessage(ProjectMessage::OnCallNumberSpeechChange);
     Drain();
-    EXPECT_FLOAT_EQ(CallNumberManager::instance()->callNumberIntarval, 7.0f);
+    EXPECT_FLOAT_EQ(CallNumberManager::instance()->callNumberIntarval, 4.0f);
     PlayerDataMannager::systemyCallNumberSpeedLevel(2);
     MessageManger::SendMessage(ProjectMessage::OnCallNumberSpeechChange);
     Drain();
