@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "engine/core/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/CanSaveEventManager.h"
@@ -274,4 +280,89 @@ TEST_F(SummaryTest, Screenshot) {
     PayOut(summary);
     Advance(0.5);
     EXPECT_TRUE(Shoot("summary"));
+}
+
+// ---- a kill during the summary ----
+// The summary runs in a child process (this test binary again, with a filter) on a data folder of the
+// parent's, and kills itself at one moment of the pay-out; the parent then reads the records back as a
+// restart does.
+
+namespace {
+
+constexpr const char* KillAtVariable = "BINGO_SUMMARY_KILL_AT";      // seconds after the summary opens
+constexpr const char* KillDataVariable = "BINGO_SUMMARY_KILL_DATA";  // the data folder
+constexpr std::int64_t CoinsBefore = 500, GemsBefore = 70;
+
+// Every pay-out at once: gems of bingos, gem cells and the side bet, coins with the jackpot, experience,
+// pieces, two boxes.
+const RoundResult KilledRound{.name = "everything",
+                              .bet = 5,
+                              .bingos = 3,
+                              .cellGems = 4,
+                              .betWin = 6,
+                              .coins = 1000,
+                              .jackpotWon = true,
+                              .jackpot = 900,
+                              .xp = 40,
+                              .pieces = 2,
+                              .collected = 1,
+                              .boxes = 2};
+
+class SummaryKillTest : public SummaryTest {};
+
+}  // namespace
+
+TEST_F(SummaryKillTest, ChildRunsTheSummaryUntilItIsKilled) {
+    const char* at = std::getenv(KillAtVariable);
+    const char* folder = std::getenv(KillDataVariable);
+    if (!at || !folder) GTEST_SKIP() << "run by AKillAtAnyStageLosesNothingAndPaysNothingTwice";
+    engine::Prefs::Open(folder);
+    PlayerGD::w().CoinCount = CoinsBefore;
+    PlayerGD::w().DiamonCount = GemsBefore;
+    Apply(KilledRound);
+    PlayerDataMannager::playerEarnZhuanshiCountForGame(0);
+    PlayerDataMannager::playerLostZhuanshiCountForGame(0);
+    PlayerGD::Save();  // the records as the round left them
+    Open();
+    const double killAt = std::atof(at);
+    for (double t = 0; t < killAt; t += 0.1) Advance(0.1);
+    raise(SIGKILL);
+}
+
+TEST_F(SummaryKillTest, AKillAtAnyStageLosesNothingAndPaysNothingTwice) {
+    // Opened; count-ups; gems flying; coins flying; experience; pieces; first box; second box; done.
+    for (const double at : {0.0, 1.0, 2.4, 3.6, 4.6, 6.0, 8.0, 12.0, 20.0}) {
+        SCOPED_TRACE(at);
+        const std::filesystem::path folder = dataDir / ("killed-at-" + std::to_string(at));
+        std::filesystem::create_directories(folder);
+        const pid_t child = fork();
+        if (child == 0) {
+            setenv(KillAtVariable, std::to_string(at).c_str(), 1);
+            setenv(KillDataVariable, folder.c_str(), 1);
+            execl("/proc/self/exe", "test_round",
+                  "--gtest_filter=SummaryKillTest.ChildRunsTheSummaryUntilItIsKilled",
+                  static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        ASSERT_GT(child, 0);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child ended by itself";
+
+        // The restart.
+        playertest::ForgetPlayerState();
+        engine::Prefs::Open(folder);
+        PlayerGlobalData::gameNowPlayLevel = 1;
+        EXPECT_EQ(PlayerGD::r().DiamonCount, GemsBefore + 5 * 3 + 4 + 6);
+        EXPECT_GE(PlayerGD::r().CoinCount, CoinsBefore + 1900 + 2 * 150);
+        EXPECT_LE(PlayerGD::r().CoinCount, CoinsBefore + 1900 + 2 * 400);
+        EXPECT_EQ(PlayerDataMannager::DaJiangNumber(), 0);
+        EXPECT_EQ(PlayerGlobalData::PlayerCurrentLevel(), 1);
+        EXPECT_EQ(PlayerGlobalData::PlayerXpNumber(), 40);
+        EXPECT_EQ(PlayerDataMannager::ThisLevelCollectPuzzleCount(), 3);
+        EXPECT_EQ(PlayerDataMannager::playerEarnZhuanshiCountForGame(), 15);
+        EXPECT_EQ(PlayerDataMannager::playerLostZhuanshiCountForGame(), 10);
+    }
+    playertest::ForgetPlayerState();
+    engine::Prefs::Open(dataDir);
 }
