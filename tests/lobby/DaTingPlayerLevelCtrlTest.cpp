@@ -182,6 +182,7 @@ TEST_F(RoomMapTest, ANewRoomEventUnlocksScrollsAndAnimatesItsRoomOnce) {
     EXPECT_TRUE(again) << "no event left: calls back at once";
 }
 
+// Only writes a screenshot for a person to look at; it checks nothing of the look itself.
 TEST_F(RoomMapTest, Screenshot) {
     PlayerGlobalData::PlayerCurrentLevel(4);
     PlayerDataMannager::SetLevelIsUnlocked(2, true);
