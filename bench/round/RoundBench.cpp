@@ -27,7 +27,7 @@
 #include "round/BingoNumberCreater.h"
 #include "round/BingoPanelNumberCreater.h"
 #include "round/CallNumberManager.h"
-#include "round/RoundComponents.h"
+#include "support/round/RoundStandInCtrl.h"
 #include "shared/RandomHelper.h"
 
 namespace {
@@ -55,15 +55,13 @@ BENCHMARK(BM_MakeNoBingoCard)->Unit(benchmark::kMicrosecond);
 // A headless world with the UI root, the round's components and a game screen of 4 cards in play. The
 // router opens the rooms' screen, a layer above; this layer's own plain round plays on the same base.
 struct RoundWorld {
-    static inline const GameAsset PlainRoundScreen{"VdioBingo", "Prefabs/Bingo2/GameType/RoundStandInGame"};
-
     RoundWorld() : harness(BINGO_ASSETS_DIR), target(64, 36) {
         // Frames are presented, as in the game's window: the screen loads what it will draw when it starts.
         engine::Renderer::SetPresentTarget(&target);
         PlayerMemory::Forget();
         engine::RegisterMedia();
         RegisterUIKit();
-        RegisterRoundComponents();
+        RegisterRoundStandIn();
         ClientServerLib::RandomHelper::Seed(99);
         engine::GameObject& canvas = engine::GameObject::Create("Canvas");
         canvas.AddComponent<engine::Canvas>();
@@ -83,7 +81,7 @@ struct RoundWorld {
         if (BingoGameUiCtrl* old = BingoGameUiCtrl::instance()) old->CloseUI();
         harness.Step(2);
         PlayerDataMannager::CardCount = 4;
-        UIManager::instance()->OpenUI(PlainRoundScreen);
+        UIManager::instance()->OpenUI(RoundStandInGame);
         // The last round left the state at PlayIng: the new screen's first frame (its Start, the cards) comes
         // before the wait for its own countdown.
         harness.Step(1);

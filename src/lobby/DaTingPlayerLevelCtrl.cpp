@@ -29,6 +29,7 @@
 #include "framework/ui/TipUIManagerCtrl.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIType.h"
+#include "lobby/WelcomeUICtrl.h"
 #include "meta/ShowRewardCoinUICtrl.h"
 #include "net/AdsSuperManager.h"
 #include "player/GameTypeMannager.h"
@@ -118,7 +119,7 @@ void DaTingPlayerLevelCtrl::InitLevelItem(engine::Transform& item, std::int32_t 
         &item, [&item] { return std::make_shared<LevelItem_IC>(item); });
     AttachDataExtention::AddData<std::int32_t>(&item.gameObject(), LevelKey, level);
     if (engine::Transform* lock = ic->lockLevel.Get())
-        lock->gameObject().SetActive(!PlayerDataMannager::GetLevelIsUnlocked(level));
+        lock->gameObject().SetActive(!CheckLevelIsOpen(level));  // with all rooms open, no padlock
     if (engine::Text* label = ic->unLockLevel.Get())
         label->text = "Unlock \n Lv. " + std::to_string(PlayerGlobalData::GetUnlockLevel(level));
     if (auto* button = item.gameObject().GetComponent<engine::Button>()) {
@@ -146,6 +147,9 @@ bool DaTingPlayerLevelCtrl::CheckLevelIsOpen(std::int32_t level) {
 }
 
 void DaTingPlayerLevelCtrl::OnClickLevelItem(const LevelItem_IC*, std::int32_t level) {
+    // A new player answers the welcome first: a room opened before would play a paid round on terms never
+    // accepted.
+    if (!WelcomeUICtrl::isAcceptPrivate()) return;
     if (CheckLevelIsOpen(level)) {
         Play(SoundType::click);
         OpenLevel(level);

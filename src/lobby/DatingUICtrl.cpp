@@ -68,9 +68,11 @@ void DatingUICtrl::OnDestroy() {
 
 void DatingUICtrl::EnterLobby() {
     engine::Ref<DatingUICtrl> self(this);
+    // The sequence waits for the cloud to clear: the overlay draws above the UI root, over its pop-ups.
     auto cloudThenStart = [self] {
-        TipUIManagerCtrl::instance()->ShowCloudEffect(true, true);
-        if (DatingUICtrl* lobby = self.Get()) lobby->DoStartThing();
+        TipUIManagerCtrl::instance()->ShowCloudEffect(true, true, [self] {
+            if (DatingUICtrl* lobby = self.Get()) lobby->DoStartThing();
+        });
     };
     LoadUICtrl* loading = LoadUICtrl::Instance.Get();
     // A first lobby without a live loading screen would never start its sequence: it goes the later way.
@@ -99,16 +101,18 @@ void DatingUICtrl::AppendStep(std::string name, std::function<void()> action) {
     taskQuence.push_back({std::move(name), std::move(action)});
 }
 
+bool DatingUICtrl::RateIsDue() {
+    return PlayerGlobalData::gameRateState() == 0 && PlayerGlobalData::PlayerCurrentLevel() >= RateFromLevel &&
+           PlayerGlobalData::playerInstallTimeForNow().TotalHours() > RateAfterInstallHours;
+}
+
 void DatingUICtrl::BuildQueue() {
     engine::Ref<DatingUICtrl> self(this);
     auto next = [self] {
         if (DatingUICtrl* lobby = self.Get()) lobby->ExecuteTaskQuence();
     };
 
-    const bool rate = PlayerGlobalData::gameRateState() == 0 &&
-                      PlayerGlobalData::PlayerCurrentLevel() >= RateFromLevel &&
-                      PlayerGlobalData::playerInstallTimeForNow().TotalHours() > RateAfterInstallHours;
-    if (rate)
+    if (RateIsDue())
         AppendStep("rate", [next] { RoundWindows::OpenThen(UIType::GameRateUI2, next); });
     else
         AppendInterstitialStep();

@@ -31,6 +31,9 @@ public:
     static constexpr std::string_view pendingInviteRewardKey = "pendingInviteRewardKey";
     static constexpr double RateAfterInstallHours = 48.0;
     static constexpr std::int32_t RateFromLevel = 3;
+    // The rate question replaces the interstitial: never answered, level RateFromLevel or more, installed
+    // more than RateAfterInstallHours ago.
+    static bool RateIsDue();
 
     std::vector<TaskStep> taskQuence;
 

@@ -161,8 +161,7 @@ void TopBarCtrl::InitTopBarData() {
     if (auto* t = coinText.Get()) t->text = Grouped(PlayerGD::r().CoinCount);
     if (auto* t = zhuanShiText.Get()) t->text = GemText();
     if (auto* s = levelSlider.Get()) s->SetValueWithoutNotify(PlayerGlobalData::GetLevelProgress(-1));
-    if (auto* t = m_PlayerLeveText.Get())
-        t->text = "VIP." + std::to_string(PlayerGlobalData::PlayerCurrentLevel());
+    ShowLevel(PlayerGlobalData::PlayerCurrentLevel());
     if (auto* t = m_PowerText.Get()) t->text = std::to_string(PlayerDataMannager::GetAllToolsCount());
 }
 
@@ -199,7 +198,7 @@ std::string TopBarCtrl::FormatZhuanshi(float value) {
 // ---- crediting ----
 
 void TopBarCtrl::CountCredit(engine::Text* text, engine::Text* addText, double before, double after,
-                             int addNumber, float time, std::function<std::string()> finalText) {
+                             std::int64_t addNumber, float time, std::function<std::string()> finalText) {
     if (!text) return;
     engine::Ref<engine::Text> add(addText);
     TextNumberLerp::TextLerp(
@@ -232,15 +231,35 @@ void TopBarCtrl::LerpAddZhuanShi(int addNumber, float time) {
                 [] { return Grouped(PlayerGD::r().DiamonCount); });
 }
 
+void TopBarCtrl::ShowAddCoin(std::int64_t before, std::int64_t addNumber, float time) {
+    const std::int64_t after = before + addNumber;
+    CountCredit(coinText.Get(), m_CoinAddText.Get(), static_cast<double>(before), static_cast<double>(after),
+                addNumber, time, [after] { return Grouped(after); });
+}
+
+void TopBarCtrl::ShowAddZhuanShi(std::int64_t before, std::int64_t addNumber, float time) {
+    const std::int64_t after = before + addNumber;
+    CountCredit(zhuanShiText.Get(), m_DiamonAddText.Get(), static_cast<double>(before),
+                static_cast<double>(after), addNumber, time, [after] { return Grouped(after); });
+}
+
 void TopBarCtrl::LerpAddXp(int addNumber, float time) {
     const std::int32_t xp = PlayerGlobalData::PlayerXpNumber() + addNumber;
     const float target = PlayerGlobalData::GetLevelProgress(xp);
     PlayerGlobalData::PlayerXpNumber(xp);
+    ShowXpProgress(target, time);
+}
+
+void TopBarCtrl::ShowXpProgress(float progress, float time) {
     StopRoutine(sliderRoutine);
     if (isActiveAndEnabled())
-        sliderRoutine = StartRoutine(LerpSlider(target, time));
+        sliderRoutine = StartRoutine(LerpSlider(progress, time));
     else if (auto* s = levelSlider.Get())
-        s->SetValueWithoutNotify(target);
+        s->SetValueWithoutNotify(progress);
+}
+
+void TopBarCtrl::ShowLevel(std::int32_t level) {
+    if (auto* t = m_PlayerLeveText.Get()) t->text = "VIP." + std::to_string(level);
 }
 
 engine::Routine TopBarCtrl::LerpSlider(float target, float time) {

@@ -4,8 +4,9 @@
 // the buttons to the charge window, the settings panel, the head-picture picker and back to the lobby.
 //
 // It is the one place that credits rewards with a visible effect: LerpAddCoin, LerpAddZhuanShi and LerpAddXp
-// (and the FlyObjAdd forms) write the player data at once, post no message and then count the display up. The
-// change messages 1, 20 and 21 of other parts are counted from the old to the new value in 1 s.
+// (and the FlyObjAdd forms) write the player data at once, post no message and then count the display up; the
+// ShowAdd forms only count up what a caller has credited already. The change messages 1, 20 and 21 of other
+// parts are counted from the old to the new value in 1 s.
 // Owned by its screen; what it schedules, tweens and counts dies with it. Main thread only.
 
 #include <any>
@@ -85,6 +86,12 @@ public:
     void LerpAddZhuanShi(int addNumber, float time);
     void LerpAddXp(int addNumber, float time);
     void AddXp(int addNumber);
+    // Display only, for amounts already in the records: counts the shown balance from before to before +
+    // addNumber (with the rising "+n"), moves the level bar to progress, shows the level.
+    void ShowAddCoin(std::int64_t before, std::int64_t addNumber, float time);
+    void ShowAddZhuanShi(std::int64_t before, std::int64_t addNumber, float time);
+    void ShowXpProgress(float progress, float time);
+    void ShowLevel(std::int32_t level);
     void FlyObjAddCoin(int addcount, engine::Vector3 startPos, float time, float delay, int count,
                        Callback callback, engine::Transform* parent);
     void FlyObjAddZhuanShi(int addcount, engine::Vector3 startPos, float time, float delay, int count,
@@ -132,8 +139,8 @@ private:
     void InitUIEvent();
     void CountChange(engine::Text* text, engine::Text* addText, double before, double after,
                      std::function<std::string()> finalText);
-    void CountCredit(engine::Text* text, engine::Text* addText, double before, double after, int addNumber,
-                     float time, std::function<std::string()> finalText);
+    void CountCredit(engine::Text* text, engine::Text* addText, double before, double after,
+                     std::int64_t addNumber, float time, std::function<std::string()> finalText);
     void ShowFlayAddText(engine::Text* addTextTemplate);
     void OnChooseHeadPic(std::shared_ptr<const engine::Sprite> sprite);
     engine::Routine LerpSlider(float target, float time);

@@ -224,7 +224,7 @@ float PlayerDataMannager::callNumberSpeedToTime() {
         case 3:
             return 5;
         case 4:
-            return 7;  // as slow as level 1, on purpose
+            return 4;
         case 5:
             return AppConst::IsDebug ? 1.0f : 3.0f;
         default:

@@ -122,7 +122,7 @@ public:
     static void playerLastIntoLevel(std::int32_t value);
     static std::int32_t playerEarnZhuanshiLastSpin();
     static void playerEarnZhuanshiLastSpin(std::int32_t value);
-    // Seconds between two balls by the stored speed level: 1: 7, 2: 6, 3: 5, 4: 7 (as slow as 1), 5: 3 (1
+    // Seconds between two balls by the stored speed level: 1: 7, 2: 6, 3: 5, 4: 4, 5: 3 (1
     // with AppConst::IsDebug), any other level 1.
     static float callNumberSpeedToTime();
 

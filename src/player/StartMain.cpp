@@ -163,6 +163,9 @@ void StartMain::GameStart() {
 
 void StartMain::OpenLobby() {
     GameTypeMannager::instance()->OpenDating();
+    // Behind the loading screen: a window opened later draws on top, and the lobby would take clicks before
+    // its sequence (the welcome first) has started.
+    if (LoadUICtrl* loading = LoadUICtrl::Instance.Get()) loading->gameObject().SetAsLastSibling();
 }
 
 void StartMain::RequestInterAdIfNone() {

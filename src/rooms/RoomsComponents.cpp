@@ -9,7 +9,6 @@
 #include "rooms/ClassVideoBingoPlaneCtrl.h"
 #include "rooms/GameMainUICtrl.h"
 #include "rooms/RoomRulesCtrl.h"
-#include "rooms/RoundWinningsUICtrl.h"
 #include "rooms/RulerAijiBingoNodeCtrl.h"
 #include "rooms/RulerAijiDiamonListCtrl.h"
 #include "rooms/RulerBingoGridNode.h"
@@ -41,7 +40,6 @@ void RegisterRoomsComponents() {
     // This layer's types: the video-bingo rooms, their overlays and rule panels.
     using engine::ComponentRegistry;
     ComponentRegistry::Register<VdioBingoSetUICtrl>("VdioBingoSetUICtrl");
-    ComponentRegistry::Register<RoundWinningsUICtrl>("RoundWinningsUICtrl");
     ComponentRegistry::Register<VideoBingoPirateSpecilCtrl>("VideoBingoPirateSpecilCtrl");
     ComponentRegistry::Register<VdioBingoGameUICtrl>("VdioBingoGameUICtrl");
     ComponentRegistry::Register<GameMainUICtrl>("GameMainUICtrl");

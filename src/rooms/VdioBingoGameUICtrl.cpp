@@ -20,7 +20,6 @@
 #include "player/GameTypeMannager.h"
 #include "player/PlayerDataMannager.h"
 #include "player/PlayerGlobalData.h"
-#include "rooms/RoundWinningsUICtrl.h"
 #include "rooms/VdioBingoReadingUICtrl.h"
 #include "rooms/VdioBingoToolsUICtrl.h"
 #include "round/BingoGamePlaneCtrl.h"
@@ -328,12 +327,6 @@ void VdioBingoGameUICtrl::UpdateTaskSystemData() {
     taskValueUpdates[4] = PlayerGlobalData::GetLevelHasJackpot(-1) ? 1 : 0;
     for (std::size_t i = 0; i < taskCheckTypes.size(); ++i)
         GameTaskMananger::instance()->UpdateByTaskType(taskCheckTypes[i], taskValueUpdates[i], true);
-}
-
-void VdioBingoGameUICtrl::ColoseGameUI(const GameAsset& next) {
-    // Until the game has its summary window, the round's winnings window takes its place.
-    BingoGameUiCtrl::ColoseGameUI(
-        next.assetName == UIType::BingoTimeSumary.assetName ? RoundWinningsUICtrl::SummaryAsset() : next);
 }
 
 void VdioBingoGameUICtrl::CloseUI() {

@@ -63,7 +63,6 @@ public:
     void CloseUI() override;
     void DoGameOver() override;
     void UseHuoJian() override;
-    void ColoseGameUI(const GameAsset& next) override;
 
     virtual bool CheckGameCanOver(BingoGamePlaneCtrl* panel);
     virtual void ShowBingoEffect(BingoGamePlaneCtrl* panel, int bingoCount, bool needShowBigEffect);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
@@ -39,11 +38,6 @@ namespace {
 
 using Action = SchudleManger::Action;
 
-std::int32_t Clamp32(std::int64_t value) {
-    return static_cast<std::int32_t>(
-        std::clamp<std::int64_t>(value, 0, std::numeric_limits<std::int32_t>::max()));
-}
-
 engine::Transform* RowAt(engine::Transform* list, int row) {
     return list ? list->GetChild(row) : nullptr;
 }
@@ -60,34 +54,6 @@ engine::Ref<engine::Text> RowCount(engine::Transform* list, int row) {
 
 std::string Progress(int done, int total) {
     return std::to_string(done) + "/" + std::to_string(total);
-}
-
-// Credits through the top bar's count-ups, or straight into the records when no bar is shown.
-void CreditGems(std::int64_t gems, float time) {
-    if (gems == 0) return;
-    if (TopBarCtrl* bar = TopBarCtrl::instance())
-        bar->LerpAddZhuanShi(Clamp32(gems), time);
-    else
-        PlayerGD::w().DiamonCount += gems;
-}
-void CreditCoins(std::int64_t coins, float time) {
-    TopBarCtrl* bar = TopBarCtrl::instance();
-    if (!bar) {
-        if (coins != 0) PlayerGD::w().CoinCount += coins;
-        return;
-    }
-    // The bar counts 32-bit amounts; a larger win is paid in parts, all at once.
-    while (coins > 0) {
-        const std::int32_t part = Clamp32(coins);
-        bar->LerpAddCoin(part, time);
-        coins -= part;
-    }
-}
-void CreditXp(std::int32_t xp, float time) {
-    if (TopBarCtrl* bar = TopBarCtrl::instance())
-        bar->LerpAddXp(xp, time);
-    else
-        PlayerGlobalData::PlayerXpNumber(PlayerGlobalData::PlayerXpNumber() + xp);
 }
 
 // Where the icons fly: the bar's icon, else where they start.
@@ -152,6 +118,8 @@ void BingoTimeSumaryCtrl::Start() {
     }
     InitUI();
     CreateMap();
+    InitMap(PlayerDataMannager::ThisLevelCollectPuzzleCount());
+    Credit();
     StartRoutine(PayOut());
     SetBackground();
 }
@@ -203,11 +171,9 @@ void BingoTimeSumaryCtrl::CreateMap() {
         source && parent ? ProjectCommonFunction::CreateObj(*source, &parent->gameObject(), true) : nullptr;
     map = engine::Ref<engine::GameObject>(made);
     _mapAllCount = pieces;
-    InitMap();
 }
 
-void BingoTimeSumaryCtrl::InitMap() {
-    const int collected = PlayerDataMannager::ThisLevelCollectPuzzleCount();
+void BingoTimeSumaryCtrl::InitMap(int collected) {
     PopupView::SetText(mapProgress, Progress(collected, _mapAllCount));
     engine::GameObject* picture = map.Get();
     engine::Transform* pieces =
@@ -222,7 +188,79 @@ void BingoTimeSumaryCtrl::SetBackground() {
     if (engine::Image* image = spriteBackground.Get()) image->sprite = sprite;
 }
 
-// ---- the pay-out chain ----
+// ---- the credit ----
+
+void BingoTimeSumaryCtrl::Credit() {
+    if (credited) return;
+    credited = true;
+    shown.coinsBefore = PlayerGD::r().CoinCount;
+    shown.gemsBefore = PlayerGD::r().DiamonCount;
+    shown.gems = std::max(PlayerGlobalData::getZhuanShiForNowBureau, 0);
+    shown.betWin = std::max(PlayerDataMannager::nowBureauBetWin, 0);
+    if (shown.gems + shown.betWin > 0) PlayerDataMannager::ChangeDiamon(shown.gems + shown.betWin, false);
+
+    std::int64_t coins = std::max<std::int64_t>(roundCoins, 0);
+    for (int i = 0; i < PlayerDataMannager::getBoxForNowBureau; ++i) {
+        shown.boxCoins.push_back(engine::Random::Range(150, 400));
+        coins += shown.boxCoins.back();
+    }
+    if (coins > 0) PlayerDataMannager::ChangeCoin(coins, false);
+    // The jackpot restarts in the same save that holds its coins.
+    if (jackpotWon > 0) PlayerDataMannager::DaJiangNumber(0);
+
+    shown.xpLevel = PlayerGlobalData::PlayerCurrentLevel();
+    shown.xpBefore = PlayerGlobalData::PlayerXpNumber();
+    shown.xp = std::max(PlayerGlobalData::getXpForNowBureau, 0);
+    for (std::int32_t xp = shown.xp; xp > 0;) {
+        const std::int32_t need =
+            std::max(PlayerGlobalData::levelUpNeedSpinTimes() - PlayerGlobalData::PlayerXpNumber(), 0);
+        if (xp < need) {
+            PlayerGlobalData::PlayerXpNumber(PlayerGlobalData::PlayerXpNumber() + xp);
+            shown.xpRest = xp;
+            break;
+        }
+        xp -= need;
+        const std::int32_t level = PlayerGlobalData::PlayerCurrentLevel() + 1;
+        PlayerGlobalData::PlayerCurrentLevel(level);
+        PlayerGlobalData::PlayerXpNumber(0);
+        shown.levelUps.push_back({need, level});
+    }
+    PlayerGlobalData::getXpForNowBureau = 0;
+
+    CreditPuzzle();
+    // Everything above is in the stored preferences or the player record: one save writes it all.
+    PlayerGD::Save();
+}
+
+void BingoTimeSumaryCtrl::CreditPuzzle() {
+    shown.pieces = std::max(PlayerDataMannager::nowBureauGetPuzzle, 0);
+    if (shown.pieces == 0 || PlayerDataMannager::PuzzleCollectIsFinish() == 1) return;
+    const int total = _mapAllCount;
+    const int start = PlayerDataMannager::ThisLevelCollectPuzzleCount();
+    const int done = PlayerDataMannager::GetFinishPuzzleTimes(-1);
+    const int placed = std::max(0, std::min(shown.pieces, total - start));
+    shown.piecesFirst = start;
+    shown.piecesPlaced = placed;
+    PlayerDataMannager::ThisLevelCollectPuzzleCount(start + placed);
+    PlayerDataMannager::nowBureauGetPuzzle -= placed;
+    if (start + placed != total) return;
+    shown.completions = done + 1;
+    PlayerDataMannager::SetFinishPuzzleTimes(shown.completions, -1);
+    // The first completion pays gems through its pop-up; every later one adds a bonus.
+    if (shown.completions > 1) PlayerGlobalData::SpecilBounsCount(PlayerGlobalData::SpecilBounsCount() + 1);
+    if (shown.completions >= 3) {
+        PlayerDataMannager::PuzzleCollectIsFinish(1);
+        return;
+    }
+    // The pieces left over start the next picture, as far as it has room.
+    const int nextPieces = PlayerDataMannager::PuzzleTypeToCountList[static_cast<std::size_t>(
+        std::clamp(PlayerDataMannager::NowLevelPuzzleType(), 0, 4))];
+    shown.piecesCarried = std::min(PlayerDataMannager::nowBureauGetPuzzle, nextPieces);
+    PlayerDataMannager::ThisLevelCollectPuzzleCount(shown.piecesCarried);
+    PlayerDataMannager::nowBureauGetPuzzle -= shown.piecesCarried;
+}
+
+// ---- the pay-out chain: shows what Credit wrote ----
 
 engine::Routine BingoTimeSumaryCtrl::PayOut() {
     co_await StartAddLerpNumber();
@@ -240,11 +278,10 @@ std::string BingoTimeSumaryCtrl::Format(float value) {
 }
 
 engine::Routine BingoTimeSumaryCtrl::StartAddLerpNumber() {
-    const std::int32_t gems = PlayerGlobalData::getZhuanShiForNowBureau;
-    const std::int32_t xp = PlayerGlobalData::getXpForNowBureau;
-    const std::int32_t pieces = PlayerDataMannager::nowBureauGetPuzzle;
-    const std::int32_t boxes = PlayerDataMannager::getBoxForNowBureau;
-    if (roundCoins == 0 && gems == 0 && xp == 0 && pieces == 0 && boxes == 0) co_return;
+    const auto boxes = static_cast<std::int64_t>(shown.boxCoins.size());
+    if (roundCoins == 0 && shown.gems == 0 && shown.xp == 0 && shown.pieces == 0 && boxes == 0 &&
+        shown.betWin == 0)
+        co_return;
     auto count = [this](const engine::Ref<engine::Text>& text, double value) {
         if (engine::Text* target = text.Get())
             TextNumberLerp::TextLerp(&target->gameObject(), 0, static_cast<float>(value), m_StartAddLerpTime,
@@ -252,24 +289,23 @@ engine::Routine BingoTimeSumaryCtrl::StartAddLerpNumber() {
     };
     engine::Transform* list = toolsList.Get();
     count(RowCount(list, CoinRow), static_cast<double>(roundCoins));
-    count(RowCount(list, GemRow), gems);
-    count(RowCount(list, XpRow), xp);
-    count(RowCount(list, BoxRow), boxes);
+    count(RowCount(list, GemRow), static_cast<double>(shown.gems));
+    count(RowCount(list, XpRow), shown.xp);
+    count(RowCount(list, BoxRow), static_cast<double>(boxes));
     count(bingoCount, PlayerDataMannager::getAllBingoCount);
-    count(RowCount(list, PieceRow), pieces);
-    if (PlayerDataMannager::nowBureauBetWin > 0) count(betWinCount, PlayerDataMannager::nowBureauBetWin);
+    count(RowCount(list, PieceRow), shown.pieces);
+    if (shown.betWin > 0) count(betWinCount, static_cast<double>(shown.betWin));
     co_await engine::Seconds(m_StartAddLerpTime + 1);
 }
 
 engine::Routine BingoTimeSumaryCtrl::FlyZhuanShi() {
-    const std::int32_t gems = PlayerGlobalData::getZhuanShiForNowBureau;
-    const std::int32_t betWin = PlayerDataMannager::nowBureauBetWin;
-    // The side bet is paid on its own when the bingos and gem cells brought nothing.
-    if (gems <= 0 && betWin <= 0) co_return;
-    const int gemIcons = std::min(m_FlyMaxCount, std::max(gems, 0));
-    const int betIcons = betWin > 0 ? std::min(m_FlyMaxCount, betWin) : 0;
+    // The side bet is shown on its own when the bingos and gem cells brought nothing.
+    if (shown.gems <= 0 && shown.betWin <= 0) co_return;
+    const int gemIcons = static_cast<int>(std::min<std::int64_t>(m_FlyMaxCount, shown.gems));
+    const int betIcons = static_cast<int>(std::min<std::int64_t>(m_FlyMaxCount, shown.betWin));
     const int lastGroup = betIcons > 0 ? betIcons : gemIcons;
-    CreditGems(static_cast<std::int64_t>(std::max(gems, 0)) + std::max(betWin, 0), FlyDuration(lastGroup));
+    if (TopBarCtrl* bar = TopBarCtrl::instance())
+        bar->ShowAddZhuanShi(shown.gemsBefore, shown.gems + shown.betWin, FlyDuration(lastGroup));
     const engine::Vector3 target = BarTarget(&TopBarCtrl::zhanshiIcon, transform().position());
     if (engine::GameObject* icon = RowIcon(toolsList.Get(), GemRow))
         ShowCotiuneFlayObj(icon, icon->transform().position(), target, gemIcons);
@@ -282,12 +318,7 @@ engine::Routine BingoTimeSumaryCtrl::FlyZhuanShi() {
 engine::Routine BingoTimeSumaryCtrl::FlyCoin() {
     if (roundCoins <= 0) co_return;
     const int icons = static_cast<int>(std::min<std::int64_t>(m_FlyMaxCount, roundCoins));
-    CreditCoins(roundCoins, FlyDuration(icons));
-    // The jackpot restarts only once it is in the balance.
-    if (jackpotWon > 0) {
-        PlayerDataMannager::DaJiangNumber(0);
-        jackpotWon = 0;
-    }
+    if (TopBarCtrl* bar = TopBarCtrl::instance()) bar->ShowAddCoin(shown.coinsBefore, roundCoins, FlyDuration(icons));
     if (engine::GameObject* icon = RowIcon(toolsList.Get(), CoinRow))
         ShowCotiuneFlayObj(icon, icon->transform().position(),
                            BarTarget(&TopBarCtrl::coinIcon, icon->transform().position()), icons);
@@ -295,60 +326,40 @@ engine::Routine BingoTimeSumaryCtrl::FlyCoin() {
 }
 
 engine::Routine BingoTimeSumaryCtrl::FlyXp() {
-    while (PlayerGlobalData::getXpForNowBureau > 0) {
-        const std::int32_t xp = PlayerGlobalData::getXpForNowBureau;
-        const std::int32_t need =
-            PlayerGlobalData::levelUpNeedSpinTimes() - PlayerGlobalData::PlayerXpNumber();
-        engine::GameObject* icon = RowIcon(toolsList.Get(), XpRow);
-        if (xp < need) {
-            const int icons = std::min(m_FlyMaxCount, xp);
-            if (icon)
-                ShowCotiuneFlayObj(icon, icon->transform().position(), XpTarget(icon->transform().position()),
-                                   icons);
-            CreditXp(xp, FlyDuration(icons));
-            PlayerGlobalData::getXpForNowBureau = 0;
-            co_await engine::Seconds(FlyDuration(icons));
-            co_return;
-        }
-        const int icons = std::min(m_FlyMaxCount, std::max(need, 0));
-        if (icon)
+    auto fly = [this](std::int32_t xp, float progress) {
+        const int icons = std::min(m_FlyMaxCount, std::max(xp, 0));
+        if (engine::GameObject* icon = RowIcon(toolsList.Get(), XpRow))
             ShowCotiuneFlayObj(icon, icon->transform().position(), XpTarget(icon->transform().position()),
                                icons);
-        CreditXp(xp, FlyDuration(icons));
-        co_await engine::Seconds(FlyDuration(icons));
-        PlayerGlobalData::getXpForNowBureau -= need;
-        const std::int32_t level = PlayerGlobalData::PlayerCurrentLevel() + 1;
-        PlayerGlobalData::PlayerCurrentLevel(level);
-        PlayerGlobalData::PlayerXpNumber(0);
+        if (TopBarCtrl* bar = TopBarCtrl::instance()) bar->ShowXpProgress(std::min(progress, 1.0f), FlyDuration(icons));
+        return FlyDuration(icons);
+    };
+    std::int32_t level = shown.xpLevel;
+    std::int32_t start = shown.xpBefore;
+    for (const LevelUp& up : shown.levelUps) {
+        co_await engine::Seconds(fly(up.xp, 1.0f));
+        level = up.level;
+        start = 0;
         waiting = true;
         engine::Ref<BingoTimeSumaryCtrl> self(this);
         RoundWindows::ShowPlayerLevelUpUI(PlayerGlobalData::GetLevelUpReward(level), level, [self] {
             if (BingoTimeSumaryCtrl* summary = self.Get()) summary->waiting = false;
         });
         co_await engine::Until([this] { return !waiting; });
-        if (TopBarCtrl* bar = TopBarCtrl::instance()) bar->InitTopBarData();
+        if (TopBarCtrl* bar = TopBarCtrl::instance()) {
+            bar->ShowLevel(level);
+            bar->ShowXpProgress(0, 0);
+        }
     }
+    if (shown.xpRest <= 0) co_return;
+    const std::int32_t need = PlayerGlobalData::levelUpNeedSpinTimes(level);
+    const float progress = need > 0 ? static_cast<float>(start + shown.xpRest) / static_cast<float>(need) : 1.0f;
+    co_await engine::Seconds(fly(shown.xpRest, progress));
 }
 
 engine::Routine BingoTimeSumaryCtrl::FlyMapSprite() {
-    const std::int32_t won = PlayerDataMannager::nowBureauGetPuzzle;
-    if (won <= 0 || PlayerDataMannager::PuzzleCollectIsFinish() == 1) co_return;
-    const int total = _mapAllCount;
-    const int start = PlayerDataMannager::ThisLevelCollectPuzzleCount();
-    const int done = PlayerDataMannager::GetFinishPuzzleTimes(-1);
-    const int k = std::max(0, std::min(won, total - start));
-    PlayerDataMannager::ThisLevelCollectPuzzleCount(start + k);
-    const bool completed = start + k == total;
-    if (completed) {
-        PlayerDataMannager::SetFinishPuzzleTimes(done + 1, -1);
-        if (done + 1 >= 3)
-            PlayerDataMannager::PuzzleCollectIsFinish(1);
-        else
-            PlayerDataMannager::ThisLevelCollectPuzzleCount(0);
-    }
-    PlayerDataMannager::nowBureauGetPuzzle -= k;
-    co_await FlySperiteAnimation(start, k, total);
-    if (completed) co_await DoComPlishAndShowReward(done + 1);
+    co_await FlySperiteAnimation(shown.piecesFirst, shown.piecesPlaced, _mapAllCount);
+    if (shown.completions > 0) co_await DoComPlishAndShowReward();
 }
 
 engine::Routine BingoTimeSumaryCtrl::FlySperiteAnimation(int first, int count, int total) {
@@ -376,25 +387,19 @@ engine::Routine BingoTimeSumaryCtrl::FlySperiteAnimation(int first, int count, i
     if (count > 0) co_await engine::Seconds(0.5f);
 }
 
-engine::Routine BingoTimeSumaryCtrl::DoComPlishAndShowReward(int completions) {
+engine::Routine BingoTimeSumaryCtrl::DoComPlishAndShowReward() {
     waiting = true;
     engine::Ref<BingoTimeSumaryCtrl> self(this);
     auto closed = [self] {
         if (BingoTimeSumaryCtrl* summary = self.Get()) summary->waiting = false;
     };
-    if (completions == 1) {
+    if (shown.completions == 1)
         ShowRewardCoinUICtrl::ShowRewardDiamon(PlayerDataMannager::zizuzirComplishSpriteReward(), closed);
-    } else {
-        PlayerGlobalData::SpecilBounsCount(PlayerGlobalData::SpecilBounsCount() + 1);
+    else
         ShowRewardCoinUICtrl::ShowRewardHourilyBounds(1, closed);
-    }
     co_await engine::Until([this] { return !waiting; });
-    if (PlayerDataMannager::GetFinishPuzzleTimes(-1) != 3) {
-        const int nextPieces = PlayerDataMannager::PuzzleTypeToCountList[static_cast<std::size_t>(
-            std::clamp(PlayerDataMannager::NowLevelPuzzleType(), 0, 4))];
-        const int carried = std::min(PlayerDataMannager::nowBureauGetPuzzle, nextPieces);
-        PlayerDataMannager::ThisLevelCollectPuzzleCount(carried);
-        co_await DoSwapPuzzle(carried);
+    if (shown.completions < 3) {
+        co_await DoSwapPuzzle();
         co_return;
     }
     if (engine::Transform* mark = completeMark.Get()) {
@@ -414,7 +419,7 @@ engine::Routine BingoTimeSumaryCtrl::DoComPlishAndShowReward(int completions) {
     }
 }
 
-engine::Routine BingoTimeSumaryCtrl::DoSwapPuzzle(int carried) {
+engine::Routine BingoTimeSumaryCtrl::DoSwapPuzzle() {
     engine::Transform* picture = mapSprite.Get();
     engine::Transform* back = spriteBackground.Get() ? &spriteBackground->transform() : nullptr;
     if (picture) engine::ScaleTo(*picture, 0.0f, 0.5f);
@@ -422,39 +427,32 @@ engine::Routine BingoTimeSumaryCtrl::DoSwapPuzzle(int carried) {
     co_await engine::Seconds(0.5f);
     PopupView::SetText(complishTip, spriteComplishTipString.size() > 1 ? spriteComplishTipString[1] : "");
     PopupView::SetText(mapReward, "+1");
+    // The next picture (the stored completions choose it), its carried pieces placed from the first one.
     CreateMap();
-    // The carried pieces count already; they are placed from the first one.
-    PlayerDataMannager::ThisLevelCollectPuzzleCount(0);
-    InitMap();
-    PlayerDataMannager::ThisLevelCollectPuzzleCount(carried);
-    PopupView::SetText(mapProgress, Progress(0, _mapAllCount));
+    InitMap(0);
     if ((picture = mapSprite.Get())) engine::ScaleTo(*picture, 1.0f, 0.5f);
     if ((back = spriteBackground.Get() ? &spriteBackground->transform() : nullptr))
         engine::ScaleTo(*back, 1.0f, 0.5f);
     co_await engine::Seconds(1.0f);
-    PlayerDataMannager::nowBureauGetPuzzle -= carried;
-    co_await FlySperiteAnimation(0, carried, _mapAllCount);
+    co_await FlySperiteAnimation(0, shown.piecesCarried, _mapAllCount);
 }
 
 engine::Routine BingoTimeSumaryCtrl::OpenBox() {
-    const std::int32_t boxes = PlayerDataMannager::getBoxForNowBureau;
-    if (boxes <= 0) co_return;
-    std::vector<int> coins;
-    for (int i = 0; i < boxes; ++i) coins.push_back(engine::Random::Range(150, 400));
+    const auto boxes = static_cast<int>(shown.boxCoins.size());
     engine::Ref<engine::Text> count = RowCount(toolsList.Get(), BoxRow);
+    std::int64_t before = shown.coinsBefore + std::max<std::int64_t>(roundCoins, 0);
     for (int i = 0; i < boxes; ++i) {
+        const int coins = shown.boxCoins[static_cast<std::size_t>(i)];
         PopupView::SetText(count, std::to_string(boxes - i - 1));
-        PlayOpenBoxAmimtaion(coins[static_cast<std::size_t>(i)]);
+        PlayOpenBoxAmimtaion(before, coins);
+        before += coins;
         co_await engine::Seconds(BoxInterval);
     }
 }
 
-void BingoTimeSumaryCtrl::PlayOpenBoxAmimtaion(int coins) {
+void BingoTimeSumaryCtrl::PlayOpenBoxAmimtaion(std::int64_t before, int coins) {
     engine::Transform* row = RowAt(toolsList.Get(), BoxRow);
-    if (!row) {
-        CreditCoins(coins, 0);
-        return;
-    }
+    if (!row) return;
     engine::Ref<engine::Transform> icon(row->Find("tool"));
     engine::Ref<engine::Transform> open(row->Find("BoxOpen"));
     engine::Ref<engine::Text> addText = EngineExtention::FindPart<engine::Text>(*row, "BoxOpen/AddCount");
@@ -467,14 +465,14 @@ void BingoTimeSumaryCtrl::PlayOpenBoxAmimtaion(int coins) {
     SchudleManger* scheduler = SchudleManger::instance();
     scheduler->Schudle(
         Action::Function(
-            [self, icon, open, addText, coins] {
+            [self, icon, open, addText, before, coins] {
                 BingoTimeSumaryCtrl* summary = self.Get();
                 if (!summary) return;
                 PopupView::Play(SoundType::open_chest);
                 if (engine::Transform* box = icon.Get()) box->gameObject().SetActive(false);
                 if (engine::Transform* opened = open.Get()) opened->gameObject().SetActive(true);
                 const int icons = std::min(summary->m_FlyMaxCount, coins);
-                CreditCoins(coins, summary->FlyDuration(icons));
+                if (TopBarCtrl* bar = TopBarCtrl::instance()) bar->ShowAddCoin(before, coins, summary->FlyDuration(icons));
                 if (engine::Transform* opened = open.Get())
                     summary->ShowCotiuneFlayObj(&opened->gameObject(), opened->position(),
                                                 BarTarget(&TopBarCtrl::coinIcon, opened->position()), icons);

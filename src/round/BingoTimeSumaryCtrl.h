@@ -1,10 +1,12 @@
 #pragma once
-// The round summary: pays out what the round won in a fixed chain of count-ups, flying icons and pop-ups
+// The round summary: credits what the round won to the records when it opens, all of it with one save
 // (gems for the bingos and the side bet, coins with the jackpot, experience with level-ups, puzzle pieces
-// with their completion, boxes, finished quests), then offers Continue (back to the bet screen, an
-// interstitial every second round of the room) and Lobby, and announces once a room the player's level has
-// opened. The component of the window "Prefabs/BingoTime/UI/BingoTimeSummary"; the chain is a routine on it,
-// and everything it schedules dies with it. Main thread only.
+// with their completion, boxes), so a kill at any moment of it loses nothing and pays nothing twice. A fixed
+// chain of count-ups, flying icons and pop-ups then shows the pay-out (the finished quests pay as they are
+// closed), and offers Continue (back to the bet screen, an interstitial every second round of the room) and
+// Lobby, and announces once a room the player's level has opened. The component of the window
+// "Prefabs/BingoTime/UI/BingoTimeSummary"; the chain is a routine on it, and everything it schedules dies
+// with it. Main thread only.
 
 #include <array>
 #include <cstdint>
@@ -67,14 +69,33 @@ public:
     void Start() override;
 
 private:
-    struct Parts;
+    // What the opening credit wrote, for the chain to show.
+    struct LevelUp {
+        std::int32_t xp = 0;     // experience shown filling the level
+        std::int32_t level = 0;  // the level reached
+    };
+    struct PayOutShown {
+        std::int64_t coinsBefore = 0, gemsBefore = 0;  // the balances before the credit
+        std::int64_t gems = 0;                         // bingos and gem cells
+        std::int64_t betWin = 0;                       // the side bet's gems
+        std::vector<int> boxCoins;                     // one draw a box
+        std::int32_t xp = 0;                           // the round's experience
+        std::int32_t xpLevel = 1, xpBefore = 0;        // level and experience before the credit
+        std::vector<LevelUp> levelUps;
+        std::int32_t xpRest = 0;  // experience shown after the last level-up
+        int pieces = 0;           // the round's pieces
+        int piecesFirst = 0, piecesPlaced = 0, piecesCarried = 0;
+        int completions = 0;  // the room's puzzle completions the round reached; 0 when none
+    };
     void FindObjs();
     void CheckGetDajiang();
     void InitGameData();
     void InitUI();
     void CreateMap();
-    void InitMap();
+    void InitMap(int collected);
     void SetBackground();
+    void Credit();
+    void CreditPuzzle();
     engine::Routine PayOut();
     engine::Routine StartAddLerpNumber();
     engine::Routine FlyZhuanShi();
@@ -82,12 +103,12 @@ private:
     engine::Routine FlyXp();
     engine::Routine FlyMapSprite();
     engine::Routine FlySperiteAnimation(int first, int count, int total);
-    engine::Routine DoComPlishAndShowReward(int completions);
-    engine::Routine DoSwapPuzzle(int carried);
+    engine::Routine DoComPlishAndShowReward();
+    engine::Routine DoSwapPuzzle();
     engine::Routine OpenBox();
     engine::Routine WaitForQuests();
     void ShowContiuneButton();
-    void PlayOpenBoxAmimtaion(int coins);
+    void PlayOpenBoxAmimtaion(std::int64_t before, int coins);
     void ShowCotiuneFlayObj(engine::GameObject* icon, engine::Vector3 start, engine::Vector3 end, int count);
     float FlyDuration(int count) const { return m_FlyTime + m_FlyDelayTime * static_cast<float>(count); }
     void Leave(bool toLobby);
@@ -99,7 +120,9 @@ private:
     engine::Ref<engine::CanvasGroup> canvasGroup;
     engine::Ref<engine::GameObject> map;  // the puzzle picture shown
     std::int64_t roundCoins = 0;
-    std::int64_t jackpotWon = 0;  // zeroed in the room's record once the coins are credited
+    std::int64_t jackpotWon = 0;  // zeroed in the room's record with the credit of the coins
+    PayOutShown shown;
+    bool credited = false;
     bool paidOut = false;
     bool isLeaving = false;
     bool waiting = false;  // a pop-up of the chain is open

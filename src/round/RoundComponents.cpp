@@ -12,7 +12,6 @@
 #include "round/BingoTimeSumaryCtrl.h"
 #include "round/BingoToolUiCtrl.h"
 #include "round/CallNumberManager.h"
-#include "round/RoundStandInCtrl.h"
 #include "round/ToolsPowerUICtrl.h"
 #include "round/VidoGameTouristGuideUICtrl.h"
 #include "round/WinPlayerListUICtrl.h"
@@ -29,7 +28,6 @@ void RegisterRoundComponents() {
     ComponentRegistry::Register<BingoTimeGird>("BingoTimeGird");
     ComponentRegistry::Register<BingoGamePlaneCtrl>("BingoGamePlaneCtrl");
     ComponentRegistry::Register<BingoGameUiCtrl>("BingoGameUiCtrl");
-    ComponentRegistry::Register<RoundStandInCtrl>("RoundStandInCtrl");
     ComponentRegistry::Register<BingoToolUiCtrl>("BingoToolUiCtrl");
     ComponentRegistry::Register<BingoTimeReadingUICtrl>("BingoTimeReadingUICtrl");
     ComponentRegistry::Register<ToolsPowerUICtrl>("ToolsPowerUICtrl");

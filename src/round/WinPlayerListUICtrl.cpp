@@ -59,7 +59,15 @@ void WinPlayerListUICtrl::OnDestroy() {
 }
 
 void WinPlayerListUICtrl::ShowAndHidden(bool isShow) {
-    EngineExtention::SwapHiddenAndShowByPos(_content.Get(), isShow, SlideSeconds);
+    engine::GameObject* panel = _content.Get();
+    const bool waking = isShow && panel && !panel->activeSelf();
+    EngineExtention::SwapHiddenAndShowByPos(panel, isShow, SlideSeconds);
+    if (!waking) return;
+    // Rows made while the content was away take their template place as they wake: the ones already
+    // done moving go back to their slots (a row still moving goes on to its own).
+    for (std::size_t slot = 0; slot < bingoPlayerItems.size(); ++slot)
+        if (engine::Transform* row = bingoPlayerItems[slot].Get(); row && !engine::IsTweening(*row))
+            row->localPosition = SlotPosition(static_cast<int>(slot));
 }
 
 void WinPlayerListUICtrl::OnNetConnectStateChange(int, bool connected) {

@@ -86,6 +86,39 @@ TEST_F(RoomMapTest, ALockedRoomOnlySaysNoUnlessEveryRoomIsOpen) {
     EXPECT_EQ(Window(UIType::Dating2UI), nullptr) << "the lobby is destroyed when a room opens";
 }
 
+// A new player: the welcome waits for the lobby's cloud to clear, and no room opens before the terms are
+// accepted.
+TEST_F(RoomMapTest, ANewPlayerAcceptsTheTermsBeforeAnyRoomOpens) {
+    engine::Prefs::DeleteKey(WelcomeUICtrl::isAcceptPrivateKey);
+    const std::string welcome = "Canvas/UIRoot/WelcomeUI/Content";
+    OpenLobby(2);
+    Advance(0.5);
+    EXPECT_FALSE(Shown(welcome)) << "not under the cloud";
+    Tap(ItemPath(1));
+    Advance(CloudSeconds);
+    ASSERT_TRUE(Shown(welcome));
+    Advance(1);
+    EXPECT_FALSE(IsShown(UIType::BingoTimeYaZhu)) << "the tap before the welcome opened nothing";
+    ASSERT_TRUE(Tap(welcome + "/Accept"));
+    DeclineTutorialPrompt();
+    ASSERT_TRUE(Tap(ItemPath(1)));
+    Advance(3);
+    EXPECT_TRUE(IsShown(UIType::BingoTimeYaZhu));
+}
+
+// With every room open the map shows no padlock: it shows what a tap does.
+TEST_F(RoomMapTest, WithEveryRoomOpenNoRoomShowsALock) {
+    AppConst::IsOpenLevel = true;
+    OpenLobby();
+    engine::Transform* list = ItemList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_GT(list->childCount(), 2);
+    for (int i = 0; i < list->childCount(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(LockShown(*list->GetChild(i)));
+    }
+}
+
 TEST_F(RoomMapTest, ASecondTapDuringTheCloudOpensNothingMore) {
     AppConst::IsOpenLevel = true;
     OpenLobby();
@@ -149,6 +182,7 @@ TEST_F(RoomMapTest, ANewRoomEventUnlocksScrollsAndAnimatesItsRoomOnce) {
     EXPECT_TRUE(again) << "no event left: calls back at once";
 }
 
+// Only writes a screenshot for a person to look at; it checks nothing of the look itself.
 TEST_F(RoomMapTest, Screenshot) {
     PlayerGlobalData::PlayerCurrentLevel(4);
     PlayerDataMannager::SetLevelIsUnlocked(2, true);

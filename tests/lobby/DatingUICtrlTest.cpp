@@ -55,10 +55,8 @@ TEST_P(LobbyQueueTable, TheQueueFollowsThePlayersState) {
     const PlayerState& state = GetParam();
     PlayerGlobalData::PlayerCurrentLevel(state.level);
     PlayerGlobalData::gameRateState(state.rateState);
-    // The lobby starts one frame on and builds its queue in the frame after: the clock has moved two steps.
-    PlayerGD::w().playerInstallAppTime = engine::DateTime::Now() -
-                                         engine::TimeSpan::FromHours(state.hoursSinceInstall) +
-                                         engine::TimeSpan::FromSeconds(2.0 / 30);
+    PlayerGD::w().playerInstallAppTime =
+        engine::DateTime::Now() - engine::TimeSpan::FromHours(state.hoursSinceInstall);
     if (state.tutorialSeen) TouristGuideManager::SetTouristGuideState(7, 1);
     if (state.newRoomEvent)
         CanSaveEventManager::instance()->AddEvent(ProjectDefine::NewThemeOpenEvent, "2", true);
@@ -85,7 +83,7 @@ TEST_P(LobbyQueueTable, TheQueueFollowsThePlayersState) {
         Advance(3);  // the first interstitial has loaded
         ASSERT_TRUE(AdsSuperManager::instance()->InterAdIsLoad());
     }
-    OpenLobby(2);
+    EnterLobby();
     ASSERT_NE(Lobby(), nullptr);
     EXPECT_EQ(Sequence(), state.expected);
     const auto& ran = Lobby()->RanSteps();
@@ -111,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                     0,
                     {"welcome", "tutorial", "newroom"}},
         PlayerState{"RateTime", 3, 48.01, 0, true, false, 0, {"rate", "discount"}},
-        PlayerState{"Exactly48HoursIsNotEnough", 3, 48.0, 0, true, false, 0, {"welcome", "discount"}},
+        PlayerState{"NotYet48Hours", 3, 47.9, 0, true, false, 0, {"welcome", "discount"}},
         PlayerState{"RateAnswered", 5, 100, 1, true, false, 0, {"welcome", "discount"}},
         PlayerState{"LevelTwoIsTooLowToRate", 2, 100, 0, true, false, 0, {"welcome", "discount"}},
         PlayerState{"ANewRoom", 4, 1, 0, true, true, 0, {"welcome", "discount", "newroom"}},
@@ -128,8 +126,25 @@ INSTANTIATE_TEST_SUITE_P(
                     true}),
     [](const testing::TestParamInfo<PlayerState>& info) { return std::string(info.param.name); });
 
+// "More than 48 hours": exactly 48 is not enough, one tick more is.
+TEST_F(LobbyQueueTest, TheRateQuestionWaitsForMoreThan48Hours) {
+    PlayerGlobalData::PlayerCurrentLevel(3);
+    PlayerGlobalData::gameRateState(0);
+    const engine::TimeSpan tick = engine::TimeSpan::FromTicks(1);
+    struct Case {
+        engine::TimeSpan sinceInstall;
+        bool due;
+    };
+    for (const Case c : {Case{engine::TimeSpan::FromHours(48) - tick, false}, Case{engine::TimeSpan::FromHours(48), false},
+                         Case{engine::TimeSpan::FromHours(48) + tick, true}}) {
+        SCOPED_TRACE(c.sinceInstall.Ticks());
+        PlayerGD::w().playerInstallAppTime = engine::DateTime::Now() - c.sinceInstall;
+        EXPECT_EQ(DatingUICtrl::RateIsDue(), c.due);
+    }
+}
+
 TEST_F(LobbyQueueTest, TheFirstLobbyWithoutALoadingScreenStillRunsItsSequence) {
-    OpenLobby(2);
+    EnterLobby();
     EXPECT_FALSE(DatingUICtrl::isShowLoading);
     EXPECT_EQ(DatingUICtrl::IntoDatingTimes, 1);
     EXPECT_EQ(PlayerGlobalData::playTimes(), 1) << "counted as a launch";
@@ -160,7 +175,7 @@ TEST_F(LobbyQueueTest, TheBackKeyOnceOpensTheQuitPopUpAndTwiceDoesNot) {
 }
 
 TEST_F(LobbyQueueTest, AFirstStartAsksWhetherToPlayTheTutorialAndYesLeadsIntoRoomOne) {
-    OpenLobby(2);
+    EnterLobby();
     Advance(1);
     ASSERT_TRUE(IsShown(TouristGuideManager::StepAsset(7)))
         << "the tutorial step of the queue opens its prompt";
@@ -196,7 +211,7 @@ TEST_F(LobbyQueueTest, InviteRepliesAreReadSafelyAndKeptUntilPaid) {
     EXPECT_EQ(DatingUICtrl::PendingInviteFriends(), 2);
     const std::int64_t coins = PlayerGD::r().CoinCount;
     TouristGuideManager::SetTouristGuideState(7, 1);
-    OpenLobby(2);
+    EnterLobby();
     // Steps before it may hold their pop-ups; run them on as their closes would.
     TipUIManagerCtrl* tips = TipUIManagerCtrl::instance();
     while (!tips->IsDialogOpen() && !Lobby()->taskQuence.empty()) Lobby()->ExecuteTaskQuence();

@@ -51,10 +51,17 @@ protected:
         GameTypeMannager::instance()->OpenDating();
         Step(frames);
     }
+    // The lobby's cloud with a frame to spare: its sequence starts once the cloud has cleared.
+    static constexpr double CloudSeconds = 1.1;
+    // Opens the lobby and lets the cloud clear, so the first step of its queue has run.
+    void EnterLobby() {
+        OpenLobby(2);
+        Advance(CloudSeconds);
+    }
     // A player who never answered the tutorial prompt says No to it, as the lobby asks first.
     void DeclineTutorialPrompt() {
         const char* no = "Canvas/UIRoot/TouristGuide7/Content/No";
-        Advance(0.5);
+        Advance(CloudSeconds + 0.5);
         if (engine::GameObject::Find(no)) {
             Tap(no);
             Advance(1);

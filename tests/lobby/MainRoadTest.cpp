@@ -286,6 +286,24 @@ protected:
 
 }  // namespace
 
+// The lobby opens half a second in, behind the loading screen: the screen stays in front and takes the taps
+// until it has finished.
+TEST_F(MainRoadTest, TheLoadingScreenCoversTheLobbyUntilItEnds) {
+    engine::Prefs::SetInt(WelcomeUICtrl::isAcceptPrivateKey, 1);
+    ASSERT_TRUE(engine::SceneManager::LoadScene("Start"));
+    TouristGuideManager::SetTouristGuideState(TouristGuideManager::jumpTouristGuideIndex, 1);
+    Advance(1);
+    ASSERT_TRUE(IsShown(UIType::Dating2UI));
+    engine::GameObject* loading = Window(UIType::LoadingUI);
+    ASSERT_TRUE(loading && loading->activeInHierarchy());
+    EXPECT_EQ(loading->transform().GetSiblingIndex(), loading->transform().parent()->childCount() - 1)
+        << "drawn last, over the lobby";
+    Tap(ItemPath(1));
+    Advance(1);
+    EXPECT_FALSE(IsShown(UIType::BingoTimeYaZhu)) << "the tap went to the loading screen";
+    EXPECT_TRUE(Window(UIType::LoadingUI));
+}
+
 TEST_F(MainRoadTest, TwoRoundsOfOneRoomAndBackToTheLobbySurviveARestart) {
     // A player one experience point short of level 2, which opens room 2.
     PlayerGlobalData::PlayerXpNumber(PlayerGlobalData::levelUpNeedSpinTimes(1) - 1);

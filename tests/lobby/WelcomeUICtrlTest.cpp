@@ -37,10 +37,14 @@ TEST_F(WelcomeUICtrlTest, AcceptStoresTheAcceptanceAndAnswersOnceAfterTheClose) 
     Shot("WelcomeUI");
     ASSERT_TRUE(Shown("WelcomeUI/Content"));
     ASSERT_TRUE(TapPart("WelcomeUI/Content/Accept"));
-    TapPart("WelcomeUI/Content/Accept");  // a double press
+    Advance(0.15);
+    // Pressed again while the close runs: the close goes on, not from its start, and answers once.
+    const float closing = Part("WelcomeUI/Content")->transform().localScale.x;
+    ASSERT_TRUE(QuickTap(std::string(Root) + "WelcomeUI/Content/Accept"));
+    EXPECT_LE(Part("WelcomeUI/Content")->transform().localScale.x, closing) << "not started again";
     EXPECT_TRUE(WelcomeUICtrl::isAcceptPrivate());
     EXPECT_TRUE(answers.empty());
-    Advance(0.6);
+    Advance(0.5);
     EXPECT_EQ(answers, std::vector<bool>{true});
     EXPECT_EQ(Part("WelcomeUI"), nullptr);
     Restart();  // a kill right after: the acceptance was saved

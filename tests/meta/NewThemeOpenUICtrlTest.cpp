@@ -28,9 +28,14 @@ TEST_F(NewThemeOpenUICtrlTest, EachButtonAnswersOnceAfterTheCloseAndTheFirstPres
         if (c.answer == 1) {
             Shot("NewThemeOpenUI");
         }
+        const std::string content = std::string(Root) + "NewThemeOpenUI/Content";
         ASSERT_TRUE(TapPart(std::string("NewThemeOpenUI/Content/") + c.first));
-        TapPart(std::string("NewThemeOpenUI/Content/") + c.first);
-        TapPart(std::string("NewThemeOpenUI/Content/") + c.second);
+        Advance(0.2);
+        // Both buttons again while the close runs: the close goes on and the first answer stands.
+        const float closing = Part("NewThemeOpenUI/Content")->transform().localScale.x;
+        ASSERT_TRUE(QuickTap(content + "/" + c.first));
+        ASSERT_TRUE(QuickTap(content + "/" + c.second));
+        EXPECT_LE(Part("NewThemeOpenUI/Content")->transform().localScale.x, closing) << "not started again";
         EXPECT_TRUE(answers.empty()) << "the answer comes after the close";
         Advance(0.5);
         EXPECT_EQ(answers, std::vector<int>{c.answer});

@@ -7,6 +7,8 @@
 #include "MetaFixture.h"
 #include "engine/core/Template.h"
 #include "engine/ui/Text.h"
+#include "framework/ui/SoundManager.h"
+#include "framework/ui/SoundType.h"
 #include "framework/ui/UIType.h"
 #include "meta/RewardManager.h"
 #include "meta/TopBarCtrl.h"
@@ -67,7 +69,11 @@ TEST_F(RewardPopupTest, WithATopBarTheCoinsFlyAndSureFollowsTheLastIcon) {
         Advance(0.15);
         EXPECT_TRUE(SureShown());
         ASSERT_TRUE(Tap("Canvas/UIRoot/ShowRewardCoinUI/Content/Sure"));
-        Tap("Canvas/UIRoot/ShowRewardCoinUI/Content/Sure");  // a second press during the close does nothing
+        // A second press while the close runs does nothing, not even its click: another sound marks the moment.
+        SoundManager::instance()->PlayBingoSound(SoundType::theme_change);
+        Advance(0.1);
+        ASSERT_TRUE(QuickTap("Canvas/UIRoot/ShowRewardCoinUI/Content/Sure"));
+        EXPECT_EQ(SoundManager::instance()->LastOneShot(), SoundManager::EffectPath(SoundType::theme_change));
         Advance(0.4);
         EXPECT_EQ(Popup(), nullptr);
         EXPECT_EQ(closed, 1);
@@ -140,6 +146,7 @@ TEST_F(RewardPopupTest, TheBonusNoticeShowsTheCountAndCreditsNothing) {
     EXPECT_EQ(PlayerGD::r().CoinCount, 3000);
 }
 
+// Only writes a screenshot for a person to look at; it checks nothing of the look itself.
 TEST_F(RewardPopupTest, LooksLikeAReward) {
     Bar();
     ShowRewardCoinUICtrl::ShowRewardCoin(1500, {});

@@ -270,6 +270,7 @@ TEST_F(TopBarTest, TheLatestLiveBarIsTheInstance) {
     EXPECT_EQ(TopBarCtrl::instance(), nullptr);
 }
 
+// Only writes a screenshot for a person to look at; it checks nothing of the look itself.
 TEST_F(TopBarTest, LooksRightInTheLobby) {
     PlayerGD::w().CoinCount = 128450;
     PlayerGD::w().DiamonCount = 1260;

@@ -147,10 +147,16 @@ TEST_F(GameDataHubTest, CallSpeedLevelsGiveTheirIntervals) {
         int level;
         float seconds;
     };
-    for (Case c : {Case{1, 7}, Case{2, 6}, Case{3, 5}, Case{4, 7}, Case{5, 3}, Case{0, 1}, Case{6, 1}}) {
+    for (Case c : {Case{1, 7}, Case{2, 6}, Case{3, 5}, Case{4, 4}, Case{5, 3}, Case{0, 1}, Case{6, 1}}) {
         SCOPED_TRACE(c.level);
         PlayerDataMannager::systemyCallNumberSpeedLevel(c.level);
         EXPECT_EQ(PlayerDataMannager::callNumberSpeedToTime(), c.seconds);
+    }
+    float slower = 8;
+    for (int level = 1; level <= 5; ++level) {
+        PlayerDataMannager::systemyCallNumberSpeedLevel(level);
+        EXPECT_LT(PlayerDataMannager::callNumberSpeedToTime(), slower) << "every step of the bar calls faster";
+        slower = PlayerDataMannager::callNumberSpeedToTime();
     }
     AppConst::IsDebug = true;
     PlayerDataMannager::systemyCallNumberSpeedLevel(5);

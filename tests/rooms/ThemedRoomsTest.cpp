@@ -13,13 +13,13 @@
 #include "engine/core/Random.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "framework/ui/UIType.h"
 #include "player/PlayerGD.h"
 #include "rooms/BingoDiamonGameMainUICtrl.h"
 #include "rooms/BingoDiamonPlaneCtrl.h"
 #include "rooms/BingoGiftGameMainUICtrl.h"
 #include "rooms/BingoGiftGamePlaneCtrl.h"
 #include "rooms/ClassVideoBingoPlaneCtrl.h"
-#include "rooms/RoundWinningsUICtrl.h"
 #include "rooms/VideBingoTreePigPlaneCtrl.h"
 #include "rooms/VideoBingoGoldMinerGameUICtrl.h"
 #include "rooms/VideoBingoGoldMinerPlaneCtrl.h"
@@ -48,7 +48,7 @@ protected:
         Step(2);
     }
     static bool SummaryShown() {
-        return UIManager::instance()->FindWindow(RoundWinningsUICtrl::SummaryAsset());
+        return UIManager::instance()->FindWindow(UIType::BingoTimeSumary);
     }
     // Opens a room's round with the cards planned as given (1 to win, 0 to lose) before they make their
     // numbers, and plays it to its first ball.

@@ -13,7 +13,6 @@
 #include "framework/ui/SoundManager.h"
 #include "framework/ui/UIType.h"
 #include "rooms/ClassVideoBingoPlaneCtrl.h"
-#include "rooms/RoundWinningsUICtrl.h"
 #include "rooms/VdioBingoSetUICtrl.h"
 #include "round/ToolsPowerUICtrl.h"
 
@@ -37,8 +36,8 @@ protected:
                 return m.first == ProjectMessage::OnGameMainStateChange && m.second == "3 now 3";
             }));
     }
-    static bool WinningsShown() {
-        return UIManager::instance()->FindWindow(RoundWinningsUICtrl::SummaryAsset());
+    static bool SummaryShown() {
+        return UIManager::instance()->FindWindow(UIType::BingoTimeSumary);
     }
 };
 
@@ -129,7 +128,7 @@ TEST_F(VdioBingoRoundTest, EveryEndPathEndsTheRoundOnceEvenWhenPressedTwice) {
         Advance(5);
         EXPECT_EQ(GameOvers(), 1);
         EXPECT_EQ(RepeatedGameOvers(), 0) << "no second game over wrote the state again";
-        EXPECT_TRUE(WinningsShown());
+        EXPECT_TRUE(SummaryShown());
         EXPECT_EQ(Screen(), nullptr) << "the screen closed after the summary opened";
         UIManager::instance()->CloseAll();
         Step(2);

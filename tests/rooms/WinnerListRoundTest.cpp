@@ -11,11 +11,11 @@
 
 #include "VdioRoundFixture.h"
 #include "framework/AppConfigs.h"
+#include "framework/ui/UIType.h"
 #include "framework/AppConst.h"
 #include "net/NetClock.h"
 #include "net/NetworkManager.h"
 #include "player/PlayerData.h"
-#include "rooms/RoundWinningsUICtrl.h"
 #include "round/WinPlayerListUICtrl.h"
 #include "shared/JsonHelper.h"
 #include "support/GameServerFixture.h"
@@ -114,5 +114,5 @@ TEST_F(WinnerListRoundTest, WithNoServerTheListStaysHiddenAndTheRoundPlaysToItsS
     Advance(50);
     EXPECT_EQ(PlayerDataMannager::gameState(), GameState::GameOver);
     Advance(5);
-    EXPECT_TRUE(UIManager::instance()->FindWindow(RoundWinningsUICtrl::SummaryAsset()));
+    EXPECT_TRUE(UIManager::instance()->FindWindow(UIType::BingoTimeSumary));
 }

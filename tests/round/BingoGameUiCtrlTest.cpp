@@ -15,13 +15,14 @@
 #include "round/BingoTimeGird.h"
 #include "round/CallNumberManager.h"
 #include "shared/RandomHelper.h"
+#include "support/round/RoundStandInCtrl.h"
 
 namespace {
 
 class ScreenTest : public roundtest::RoundUiFixture {
 protected:
-    static inline const GameAsset StandInGame{"VdioBingo", "Prefabs/Bingo2/GameType/RoundStandInGame"};
     ScreenTest() {
+        RegisterRoundStandIn();
         PlayerGlobalData::gameNowPlayLevel = 1;
         PlayerDataMannager::vdioBingoIsAutoSelectNumber(0);
         CallNumberManager::instance()->Claern();
@@ -32,7 +33,7 @@ protected:
     // `cards` cards and steps its first frame.
     BingoGameUiCtrl& Open(int cards) {
         PlayerDataMannager::CardCount = cards;
-        UIManager::instance()->OpenUI(StandInGame);
+        UIManager::instance()->OpenUI(RoundStandInGame);
         Step(1);
         BingoGameUiCtrl* screen = BingoGameUiCtrl::instance();
         EXPECT_NE(screen, nullptr);
@@ -131,7 +132,7 @@ TEST_F(ScreenTest, ACallSpeedChangeSetsTheInterval) {
     PlayerDataMannager::systemyCallNumberSpeedLevel(4);
     MessageManger::SendMessage(ProjectMessage::OnCallNumberSpeechChange);
     Drain();
-    EXPECT_FLOAT_EQ(CallNumberManager::instance()->callNumberIntarval, 7.0f);
+    EXPECT_FLOAT_EQ(CallNumberManager::instance()->callNumberIntarval, 4.0f);
     PlayerDataMannager::systemyCallNumberSpeedLevel(2);
     MessageManger::SendMessage(ProjectMessage::OnCallNumberSpeechChange);
     Drain();

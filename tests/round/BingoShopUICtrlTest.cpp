@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "meta/IChargeWindow.h"
 #include "player/PlayerDataMannager.h"
@@ -155,3 +158,35 @@ TEST_F(BingoShopTest, ThePackListIsFilledOnceAndTheCloseButtonClosesTheWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every place an object named name takes under root, depth first.
+void FindAll(engine::Transform& root, std::string_view name, std::vector<engine::Transform*>& found) {
+    if (root.gameObject().name == name) found.push_back(&root);
+    for (int i = 0; i < root.childCount(); ++i) FindAll(*root.GetChild(i), name, found);
+}
+
+}  // namespace
+
+// A buy button's coin icon stands clear of its price, the widest one too.
+TEST_F(BingoShopTest, TheCoinIconLeavesThePriceWhole) {
+    engine::GameObject* window = engine::Instantiate("Prefabs/Common/GameChargeUI", uiRoot);
+    ASSERT_NE(window, nullptr);
+    Step(1);
+    std::vector<engine::Transform*> panels, prices;
+    FindAll(window->transform(), "BingoShopUI", panels);
+    ASSERT_EQ(panels.size(), 1u);
+    FindAll(*panels.front(), "Price", prices);
+    ASSERT_EQ(prices.size(), 4u);
+    for (engine::Transform* price : prices) {
+        auto* text = price->gameObject().GetComponent<engine::Text>();
+        engine::Transform* coin = price->parent()->Find("Coin");
+        ASSERT_TRUE(text && coin);
+        SCOPED_TRACE(text->text);
+        auto* coinRect = coin->gameObject().GetComponent<engine::RectTransform>();
+        const float coinRight = coin->position().x + coinRect->size().x / 2;
+        const float textLeft = price->position().x - text->preferredWidth() / 2;
+        EXPECT_GE(textLeft, coinRight);
+    }
+}

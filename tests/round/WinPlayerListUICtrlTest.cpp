@@ -51,6 +51,7 @@ protected:
         PlayerData::w().HeadPic = "03";
     }
     ~WinPlayerListTest() override {
+        WinPlayerListUICtrl::callNumberIsFinish = nullptr;
         if (auto* manager = NetworkManager::Existing()) engine::DestroyImmediate(&manager->gameObject());
         NetClock::Set(nullptr);
     }
@@ -152,6 +153,38 @@ TEST_F(WinPlayerListTest, FiveWinnersKeepThreeBadgesAndTheLatestInTheFourthSlot)
         engine::Vector3 at = list->bingoPlayerItems[slot]->position();
         engine::Vector3 marker = slots->GetChild(static_cast<int>(slot))->position();
         EXPECT_NEAR(at.y, marker.y, 0.5f) << slot;
+    }
+}
+
+// Once the balls are all called a winner no longer brings the list in: the rows made while it is away must
+// still take their own slots, as they do while it is shown.
+TEST_F(WinPlayerListTest, WinnersRelayedWhileTheListIsAwayTakeTheirOwnSlots) {
+    WinPlayerListUICtrl::callNumberIsFinish = [] { return true; };
+    auto* list = OpenList();
+    ASSERT_TRUE(list && Connected(list));
+    Advance(1.0);
+    ASSERT_FALSE(list->content()->activeSelf());
+    for (int player = 1; player <= 3; ++player) {
+        Relay(Player(player));
+        ASSERT_TRUE(
+            PumpUntil([&] { return list->bingoPlayers.size() == static_cast<std::size_t>(player); }));
+        Advance(0.3);
+    }
+    EXPECT_FALSE(list->content()->activeSelf()) << "no ball left: the list stays away";
+    Advance(5.0);
+    list->ShowAndHidden(true);
+    Advance(1.5);
+    ASSERT_TRUE(list->content()->activeSelf());
+    ASSERT_EQ(list->bingoPlayerItems.size(), 3u);
+    auto* slots = list->transform().Find("Content/PlayerListPos");
+    for (std::size_t slot = 0; slot < 3; ++slot) {
+        SCOPED_TRACE(slot);
+        EXPECT_EQ(Shown(Row(list, slot)), "Player " + std::to_string(slot + 1) + " badge" +
+                                              std::to_string(slot + 1));
+        engine::Vector3 at = list->bingoPlayerItems[slot]->position();
+        engine::Vector3 marker = slots->GetChild(static_cast<int>(slot))->position();
+        EXPECT_NEAR(at.x, marker.x, 0.5f);
+        EXPECT_NEAR(at.y, marker.y, 0.5f);
     }
 }
 

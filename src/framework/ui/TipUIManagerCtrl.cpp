@@ -174,7 +174,10 @@ void TipUIManagerCtrl::ShowSpinner(engine::GameObject* spinner, bool isShow, con
 
 void TipUIManagerCtrl::ShowCloudEffect(bool olderPlay, bool finishIsHidden, Callback callback) {
     engine::GameObject* cloud = _cloudEffect.Get();
-    if (!cloud) return;
+    if (!cloud) {
+        if (callback) callback();  // callers go on after the cloud, with or without one
+        return;
+    }
     cloud->SetActive(true);
     cloud->SetAsLastSibling();
     engine::Animation* animation = AnimationOf(cloud);

@@ -1,9 +1,10 @@
-#include "round/RoundStandInCtrl.h"
+#include "support/round/RoundStandInCtrl.h"
 
 #include <algorithm>
 #include <string>
 #include <string_view>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
@@ -14,6 +15,7 @@
 #include "player/PlayerDataMannager.h"
 #include "round/BingoNumberCreater.h"
 #include "round/CallNumberManager.h"
+#include "round/RoundComponents.h"
 
 void RoundStandInCtrl::ChildAwake() {
     callNumbers = BingoNumberCreater::CreateSystemCallNumber(BallCount);
@@ -73,4 +75,12 @@ void RoundStandInCtrl::DoGameOver() {
     if (PlayerDataMannager::gameState() == GameState::GameOver) return;
     BingoGameUiCtrl::DoGameOver();
     After(BackToBetTime, [this] { BackYaZhu(); });
+}
+
+void RegisterRoundStandIn() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    RegisterRoundComponents();
+    engine::ComponentRegistry::Register<RoundStandInCtrl>("RoundStandInCtrl");
 }

@@ -1,12 +1,15 @@
 #pragma once
-// A plain video-bingo round on the base game screen, for the game-screen template until the room's own screen
-// takes its place: draws the 29 balls, counts down 1 s, calls the balls at the player's speed, takes daubs of
-// called numbers (auto-daub when that setting is on), ends the round 45 s after the last ball and goes back
-// to the bet screen 3 s after game over. A component of the game-screen window; main thread only.
+// The round layer's own test screen: a plain video-bingo round on the base game screen, so this layer's tests
+// and benchmarks play a round without the rooms above. It draws the 29 balls, counts down 1 s, calls the
+// balls at the player's speed, takes daubs of called numbers (auto-daub when that setting is on), ends the
+// round 45 s after the last ball and goes back to the bet screen 3 s after game over. Its template is
+// "Prefabs/Bingo2/GameType/RoundStandInGame" under tests/support/assets, copied into the build's assets for
+// the tests and benchmarks; the game registers neither. Main thread only.
 
 #include <string_view>
 
 #include "engine/core/Ref.h"
+#include "framework/GameAsset.h"
 #include "round/BingoGameUiCtrl.h"
 
 namespace engine {
@@ -36,3 +39,9 @@ private:
     engine::Ref<engine::Image> ballImage;  // "Ball/Disc", coloured by the number's column
     bool endScheduled = false;
 };
+
+// The round layer's components and this screen (idempotent).
+void RegisterRoundStandIn();
+
+// The screen's window.
+inline const GameAsset RoundStandInGame{"VdioBingo", "Prefabs/Bingo2/GameType/RoundStandInGame"};
