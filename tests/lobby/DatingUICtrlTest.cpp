@@ -260,7 +260,7 @@ TEST_F(LobbyQueueTest, OverManyLobbyVisitsThePackDealShowsEachOfItsThreePanels) 
     std::array<int, 3> seen{};
     const int visits = 45;
     for (int visit = 0; visit < visits; ++visit) {
-        OpenLobby(2);
+        EnterLobby();
         Advance(0.5);
         int shown = 0;
         for (int pack = 1; pack <= 3; ++pack)
@@ -287,7 +287,7 @@ TEST_F(LobbyQueueTest, TheInviteRewardAdvancesTheInviteQuestAndAnnouncesWhatItFi
     for (int id : {101, 102, 103, 104, 105}) ASSERT_TRUE(quests->GetQuestSaveItemById(id)) << id;
     for (int id : {101, 102, 103, 104}) quests->GetQuestSaveItemById(id)->state = QuestState::Finish;
     const std::int64_t gems = PlayerGD::r().DiamonCount;
-    OpenLobby(2);
+    EnterLobby();
     Advance(0.5);
     ClosePackDeal();
     ASSERT_TRUE(TipUIManagerCtrl::instance()->IsDialogOpen()) << testing::PrintToString(Lobby()->RanSteps());
