@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "VdioRoundFixture.h"
+#include "engine/core/Time.h"
 #include "framework/AppConfigs.h"
 #include "framework/ui/UIType.h"
 #include "framework/AppConst.h"
@@ -38,14 +39,22 @@ protected:
         if (auto* manager = NetworkManager::Existing()) engine::DestroyImmediate(&manager->gameObject());
         NetClock::Set(nullptr);
     }
-    // The socket threads run in real time: bounded frame loops, never sleeps.
+    // The socket threads run in real time: bounded frame loops, never sleeps. The round's clock stands still
+    // meanwhile, so a slow machine's wait does not call balls (and run them out, which brings the rocket).
     bool StepUntil(const std::function<bool()>& pred) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const float scale = engine::Time::timeScale;
+        engine::Time::timeScale = 0;
+        bool met = true;
         while (!pred()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
+            if (std::chrono::steady_clock::now() > deadline) {
+                met = false;
+                break;
+            }
             Step(1);
         }
-        return true;
+        engine::Time::timeScale = scale;
+        return met;
     }
     void Relay(const std::string& gameId, const std::string& name) {
         PlayerCenter::UserBaseInfo info;
