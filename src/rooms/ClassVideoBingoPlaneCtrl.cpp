@@ -132,6 +132,16 @@ int ClassVideoBingoPlaneCtrl::ChooseRocketPattern(const std::vector<Cells>& open
 }
 
 void ClassVideoBingoPlaneCtrl::UseHuoJian(bool isShowAnimation) {
+    // Every card asks for the end, whatever its rocket does here: the rocket has cancelled the end countdown,
+    // and a card with no open pattern or off the page shown must not leave the round waiting. Game over acts
+    // once.
+    SchudleManger::instance()->Schudle(SchudleManger::Action::Function(
+                                           [] {
+                                               if (BingoGameUiCtrl* screen = BingoGameUiCtrl::instance())
+                                                   screen->DoGameOver();
+                                           },
+                                           this),
+                                       RocketEndSeconds, this);
     // Unlike the base card, a locked card takes the rocket too.
     const std::vector<Cells> open = GetBingShapeByState(0);
     const int chosen = ChooseRocketPattern(open);
@@ -158,11 +168,4 @@ void ClassVideoBingoPlaneCtrl::UseHuoJian(bool isShowAnimation) {
     SchudleManger::instance()->Schudle(SchudleManger::Action(static_cast<BingoGamePlaneCtrl*>(this),
                                                              &BingoGamePlaneCtrl::CheckBingoAndDothing),
                                        3.0f, this);
-    SchudleManger::instance()->Schudle(SchudleManger::Action::Function(
-                                           [] {
-                                               if (BingoGameUiCtrl* screen = BingoGameUiCtrl::instance())
-                                                   screen->DoGameOver();
-                                           },
-                                           this),
-                                       5.0f, this);
 }

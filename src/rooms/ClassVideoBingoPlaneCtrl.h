@@ -17,6 +17,7 @@ class BingoNumber;
 class ClassVideoBingoPlaneCtrl : public BingoGamePlaneCtrl {
 public:
     static constexpr int maxPlannedLines = 3;
+    static constexpr float RocketEndSeconds = 5.0f;  // from the rocket to the round's end
 
     void ShowBingoTip(int bingoCount);
     void ShowBingoEffect(int bingoCount) override;
