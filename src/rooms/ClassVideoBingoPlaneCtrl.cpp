@@ -40,7 +40,10 @@ void ClassVideoBingoPlaneCtrl::ChildStart() {
 }
 
 void ClassVideoBingoPlaneCtrl::ShowBingoTip(int bingoCount) {
-    engine::Transform* tips = m_BingoTipsParent.Get();
+    ShowBingoTip(m_BingoTipsParent.Get(), bingoCount);
+}
+
+void ClassVideoBingoPlaneCtrl::ShowBingoTip(engine::Transform* tips, int bingoCount) {
     if (!tips || bingoCount >= tips->childCount()) return;  // past the last tip the last one stays
     for (int i = 0; i < tips->childCount(); ++i) tips->GetChild(i)->gameObject().SetActive(i == bingoCount);
 }
@@ -102,7 +105,7 @@ void ClassVideoBingoPlaneCtrl::ShowBingoEffect(int bingoCount) {
         }
     }
     SchudleManger::instance()->Schudle(
-        SchudleManger::Action(this, &ClassVideoBingoPlaneCtrl::HideBingoEffect), 2.0f, this);
+        SchudleManger::Action(this, &ClassVideoBingoPlaneCtrl::HideBingoEffect), BingoEffectSeconds, this);
 }
 
 void ClassVideoBingoPlaneCtrl::HideBingoEffect() {
