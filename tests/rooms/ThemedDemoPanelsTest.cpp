@@ -201,6 +201,24 @@ TEST_F(ThemedDemoTest, AGiftWaitsOnTheTopRowUntilTheNextDaubThenFallsAsFarAsTheD
     EXPECT_TRUE(Cell(panel, 15)->ViewChild("gift")) << "a third gift stays where it lies";
 }
 
+// The gift line marks the row gifts drop into, as on the room's cards: when the demo starts and after a pass,
+// whose reset covers listed cells of every row.
+TEST_F(ThemedDemoTest, OnlyTheTopRowCarriesTheGiftLine) {
+    auto* panel = OpenDemo<RulerClassGiftpanleCtrl>(16);
+    ASSERT_TRUE(panel);
+    auto linesShown = [&] {
+        std::vector<int> rows;
+        for (const auto& cell : panel->gird->allNodes)
+            if (cell->ViewChild("TopLine")->activeSelf()) rows.push_back(cell->vert);
+        return rows;
+    };
+    EXPECT_EQ(linesShown(), std::vector<int>(5, 4)) << "one line per column, each on the top row";
+    for (int cell : panel->selectNodeIndexs) panel->OnNodeSelect(Cell(panel, cell));
+    EXPECT_LT(linesShown().size(), 5u) << "the gifts dropped in hid their lines";
+    panel->ResetNodes();
+    EXPECT_EQ(linesShown(), std::vector<int>(5, 4));
+}
+
 TEST_F(ThemedDemoTest, ScreenshotsOfTheThemedDemos) {
     for (int level : {2, 4, 6, 8, 16}) {
         SCOPED_TRACE(level);
