@@ -166,6 +166,38 @@ TEST_F(ThemedDemoTest, TheRelicFillsItsSlotsInAShuffledOrderAndTakesNoDiamondPas
     for (const auto& slot : relic->alldiamons) EXPECT_FALSE(slot->activeSelf());
 }
 
+// The demo as it plays: the pass fills every slot of the relic before its bingo shows, as the rule text says,
+// and the next pass starts from an empty relic.
+TEST_F(ThemedDemoTest, EachPassOfTheDiamondDemoFillsTheWholeRelicBeforeItsBingo) {
+    auto* panel = OpenDemo<RulerBingoPanelCtrl>(8, false);
+    ASSERT_TRUE(panel);
+    auto* relic = panel->GetComponentInChildren<RulerAijiDiamonListCtrl>();
+    ASSERT_TRUE(relic);
+    engine::Transform* effect = panel->transform().Find("BingoEffect");
+    ASSERT_TRUE(effect);
+    engine::GameObject* bingo = &effect->gameObject();
+    auto filled = [&] {
+        return std::count_if(relic->alldiamons.begin(), relic->alldiamons.end(),
+                             [](const auto& slot) { return slot->activeSelf(); });
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        double waited = 0;
+        while (!bingo->activeSelf() && waited < 12) {
+            Advance(0.1);
+            waited += 0.1;
+        }
+        ASSERT_TRUE(bingo->activeSelf());
+        EXPECT_EQ(filled(), 5);
+        while (bingo->activeSelf() && waited < 24) {
+            Advance(0.1);
+            waited += 0.1;
+        }
+        Advance(0.2);
+        EXPECT_EQ(filled(), 0);
+    }
+}
+
 TEST_F(ThemedDemoTest, AGiftWaitsOnTheTopRowUntilTheNextDaubThenFallsAsFarAsTheDaubsReach) {
     auto* panel = OpenDemo<RulerClassGiftpanleCtrl>(16);
     ASSERT_TRUE(panel);
