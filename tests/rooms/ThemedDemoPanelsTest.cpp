@@ -9,6 +9,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIType.h"
@@ -249,6 +250,22 @@ TEST_F(ThemedDemoTest, OnlyTheTopRowCarriesTheGiftLine) {
     EXPECT_LT(linesShown().size(), 5u) << "the gifts dropped in hid their lines";
     panel->ResetNodes();
     EXPECT_EQ(linesShown(), std::vector<int>(5, 4));
+}
+
+// Every line a demo shows fits its box at the demo's size, so no rule loses its last words.
+TEST_F(ThemedDemoTest, EveryDemoTextFitsItsBox) {
+    for (int level : {1, 2, 4, 6, 8, 16}) {
+        SCOPED_TRACE(level);
+        auto* panel = OpenDemo<RulerBingoPanelCtrl>(level);
+        ASSERT_TRUE(panel);
+        for (engine::Text* text : panel->gameObject().GetComponentsInChildren<engine::Text>(true)) {
+            if (text->text.empty()) continue;
+            const engine::Rect box = text->gameObject().GetComponent<engine::RectTransform>()->rect();
+            EXPECT_LE(text->preferredHeight(), box.height) << text->gameObject().name << ": " << text->text;
+        }
+        UIManager::instance()->Close(UIType::BingoRuluerUI);
+        Step(1);
+    }
 }
 
 TEST_F(ThemedDemoTest, ScreenshotsOfTheThemedDemos) {
