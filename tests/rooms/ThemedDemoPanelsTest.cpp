@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -167,35 +168,50 @@ TEST_F(ThemedDemoTest, TheRelicFillsItsSlotsInAShuffledOrderAndTakesNoDiamondPas
     for (const auto& slot : relic->alldiamons) EXPECT_FALSE(slot->activeSelf());
 }
 
-// The demo as it plays: the pass fills every slot of the relic before its bingo shows, as the rule text says,
-// and the next pass starts from an empty relic.
-TEST_F(ThemedDemoTest, EachPassOfTheDiamondDemoFillsTheWholeRelicBeforeItsBingo) {
-    auto* panel = OpenDemo<RulerBingoPanelCtrl>(8, false);
-    ASSERT_TRUE(panel);
-    auto* relic = panel->GetComponentInChildren<RulerAijiDiamonListCtrl>();
-    ASSERT_TRUE(relic);
-    engine::Transform* effect = panel->transform().Find("BingoEffect");
-    ASSERT_TRUE(effect);
-    engine::GameObject* bingo = &effect->gameObject();
-    auto filled = [&] {
-        return std::count_if(relic->alldiamons.begin(), relic->alldiamons.end(),
-                             [](const auto& slot) { return slot->activeSelf(); });
+// The collecting demos as they play: each pass reaches the goal its rule text names before its bingo shows,
+// and the next pass starts from nothing.
+TEST_F(ThemedDemoTest, EachPassOfACollectingDemoReachesItsGoalBeforeItsBingo) {
+    struct Case {
+        int level;
+        std::function<std::string(RulerBingoPanelCtrl&)> progress;
+        std::string goal, empty;
     };
-    for (int pass = 0; pass < 2; ++pass) {
-        SCOPED_TRACE(pass);
-        double waited = 0;
-        while (!bingo->activeSelf() && waited < 12) {
-            Advance(0.1);
-            waited += 0.1;
+    const Case cases[] = {
+        {4, [](RulerBingoPanelCtrl& p) { return static_cast<RulerGoldMinerPlaneCtrl&>(p).cointext->text; },
+         "30/30", "0/30"},
+        {8,
+         [](RulerBingoPanelCtrl& p) {
+             auto* relic = p.GetComponentInChildren<RulerAijiDiamonListCtrl>();
+             return std::to_string(std::count_if(relic->alldiamons.begin(), relic->alldiamons.end(),
+                                                 [](const auto& slot) { return slot->activeSelf(); }));
+         },
+         "5", "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        auto* panel = OpenDemo<RulerBingoPanelCtrl>(c.level, false);
+        ASSERT_TRUE(panel);
+        engine::Transform* effect = panel->transform().Find("BingoEffect");
+        ASSERT_TRUE(effect);
+        engine::GameObject* bingo = &effect->gameObject();
+        for (int pass = 0; pass < 2; ++pass) {
+            SCOPED_TRACE(pass);
+            double waited = 0;
+            while (!bingo->activeSelf() && waited < 14) {
+                Advance(0.1);
+                waited += 0.1;
+            }
+            ASSERT_TRUE(bingo->activeSelf());
+            EXPECT_EQ(c.progress(*panel), c.goal);
+            while (bingo->activeSelf() && waited < 28) {
+                Advance(0.1);
+                waited += 0.1;
+            }
+            Advance(0.2);
+            EXPECT_EQ(c.progress(*panel), c.empty);
         }
-        ASSERT_TRUE(bingo->activeSelf());
-        EXPECT_EQ(filled(), 5);
-        while (bingo->activeSelf() && waited < 24) {
-            Advance(0.1);
-            waited += 0.1;
-        }
-        Advance(0.2);
-        EXPECT_EQ(filled(), 0);
+        UIManager::instance()->Close(UIType::BingoRuluerUI);
+        Step(1);
     }
 }
 
