@@ -19,6 +19,7 @@
 #include "framework/ui/UIType.h"
 #include "meta/TouristGuideManager.h"
 #include "player/PlayerGlobalData.h"
+#include "rooms/RulerBingoDataManager.h"
 #include "rooms/RulerBingoGridNode.h"
 #include "round/BingYaZhuaCtrl.h"
 
@@ -42,7 +43,25 @@ void BingoRulerUICtrl::Awake() {
     if (auto* panel = _content.Get()) AnimationExtent::OrderPlay(panel->GetComponent<engine::Animation>());
 }
 
+namespace {
+
+constexpr std::int32_t ClassicDemoLevel = 1;
+
+std::string DemoPath(std::int32_t level) {
+    return std::string(PlayerGlobalData::rulerContentPath) + "RulerContent" + std::to_string(level);
+}
+
+}  // namespace
+
+std::int32_t BingoRulerUICtrl::RoomDemoLevel(std::int32_t room) {
+    if (room <= 0 || room == ClassicDemoLevel || !RulerBingoDataManager::GetRulerData(room))
+        return ClassicDemoLevel;
+    return ResourceManager::instance()->LoadAsset<engine::Template>("", DemoPath(room)) ? room
+                                                                                        : ClassicDemoLevel;
+}
+
 void BingoRulerUICtrl::Start() {
+    if (Level <= 0) Level = RoomDemoLevel(PlayerGlobalData::gameNowPlayLevel);
     LoadDemo();
     auto* schudle = SchudleManger::instance();
     schudle->Schudle(engine::Delegate(this, &BingoRulerUICtrl::RequestGuide), GuideDelaySeconds, this);
@@ -51,9 +70,7 @@ void BingoRulerUICtrl::Start() {
 }
 
 void BingoRulerUICtrl::LoadDemo() {
-    std::string path =
-        std::string(PlayerGlobalData::rulerContentPath) + "RulerContent" + std::to_string(Level);
-    auto source = ResourceManager::instance()->LoadAsset<engine::Template>("", path);
+    auto source = ResourceManager::instance()->LoadAsset<engine::Template>("", DemoPath(Level));
     if (!source || !_rulerContent) return;
     engine::GameObject* demo = ProjectCommonFunction::CreateObj(*source, _rulerContent.Get(), true);
     _demo = demo;

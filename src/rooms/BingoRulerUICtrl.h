@@ -2,7 +2,8 @@
 // The rule pop-up (how to play): shows the demo content of its Level, whose panel daubs the demo card through
 // the tapping hands made here, hosts tutorial step 5 and flies back to the bet screen's tip button when it
 // closes. Window "Prefabs/Bingo2/OtherUI/BingoRuler" of the window manager; the opener sets Level and
-// isAutoOpen when the window has loaded, before it starts. Main thread.
+// isAutoOpen when the window has loaded, before it starts. A Level of 0 or less asks for the current room's
+// demo (RoomDemoLevel). Main thread.
 
 #include <cstdint>
 #include <functional>
@@ -29,12 +30,16 @@ public:
 
     static inline engine::Ref<BingoRulerUICtrl> instance;  // the pop-up made last
 
-    std::int32_t Level = 1;
+    std::int32_t Level = 1;  // 0 or less: the current room's, decided when the pop-up starts
     bool isAutoOpen = false;  // opened without being asked: closes itself after AutoCloseSeconds
     ENGINE_FIELDS(BingoRulerUICtrl, Level, isAutoOpen)  // the opener's settings
 
     void Awake() override;
     void Start() override;
+
+    // The demo level of a room: its own number where the rule table has an entry and a demo template for it,
+    // else the classic demo 1.
+    static std::int32_t RoomDemoLevel(std::int32_t room);
 
     void CloseUI();
     // A tapping hand at the cell (or a world position); HandSeconds later it goes and the callback runs.

@@ -40,7 +40,10 @@ void ClassVideoBingoPlaneCtrl::ChildStart() {
 }
 
 void ClassVideoBingoPlaneCtrl::ShowBingoTip(int bingoCount) {
-    engine::Transform* tips = m_BingoTipsParent.Get();
+    ShowBingoTip(m_BingoTipsParent.Get(), bingoCount);
+}
+
+void ClassVideoBingoPlaneCtrl::ShowBingoTip(engine::Transform* tips, int bingoCount) {
     if (!tips || bingoCount >= tips->childCount()) return;  // past the last tip the last one stays
     for (int i = 0; i < tips->childCount(); ++i) tips->GetChild(i)->gameObject().SetActive(i == bingoCount);
 }
@@ -102,7 +105,7 @@ void ClassVideoBingoPlaneCtrl::ShowBingoEffect(int bingoCount) {
         }
     }
     SchudleManger::instance()->Schudle(
-        SchudleManger::Action(this, &ClassVideoBingoPlaneCtrl::HideBingoEffect), 2.0f, this);
+        SchudleManger::Action(this, &ClassVideoBingoPlaneCtrl::HideBingoEffect), BingoEffectSeconds, this);
 }
 
 void ClassVideoBingoPlaneCtrl::HideBingoEffect() {
@@ -132,6 +135,16 @@ int ClassVideoBingoPlaneCtrl::ChooseRocketPattern(const std::vector<Cells>& open
 }
 
 void ClassVideoBingoPlaneCtrl::UseHuoJian(bool isShowAnimation) {
+    // Every card asks for the end, whatever its rocket does here: the rocket has cancelled the end countdown,
+    // and a card with no open pattern or off the page shown must not leave the round waiting. Game over acts
+    // once.
+    SchudleManger::instance()->Schudle(SchudleManger::Action::Function(
+                                           [] {
+                                               if (BingoGameUiCtrl* screen = BingoGameUiCtrl::instance())
+                                                   screen->DoGameOver();
+                                           },
+                                           this),
+                                       RocketEndSeconds, this);
     // Unlike the base card, a locked card takes the rocket too.
     const std::vector<Cells> open = GetBingShapeByState(0);
     const int chosen = ChooseRocketPattern(open);
@@ -158,11 +171,4 @@ void ClassVideoBingoPlaneCtrl::UseHuoJian(bool isShowAnimation) {
     SchudleManger::instance()->Schudle(SchudleManger::Action(static_cast<BingoGamePlaneCtrl*>(this),
                                                              &BingoGamePlaneCtrl::CheckBingoAndDothing),
                                        3.0f, this);
-    SchudleManger::instance()->Schudle(SchudleManger::Action::Function(
-                                           [] {
-                                               if (BingoGameUiCtrl* screen = BingoGameUiCtrl::instance())
-                                                   screen->DoGameOver();
-                                           },
-                                           this),
-                                       5.0f, this);
 }

@@ -17,8 +17,12 @@ class BingoNumber;
 class ClassVideoBingoPlaneCtrl : public BingoGamePlaneCtrl {
 public:
     static constexpr int maxPlannedLines = 3;
+    static constexpr float RocketEndSeconds = 5.0f;    // from the rocket to the round's end
+    static constexpr float BingoEffectSeconds = 2.0f;  // the bingo burst's time on a card still in play
 
     void ShowBingoTip(int bingoCount);
+    // Shows the child of tips for the count (the card's footer); past the last one the last one stays.
+    static void ShowBingoTip(engine::Transform* tips, int bingoCount);
     void ShowBingoEffect(int bingoCount) override;
     void UseHuoJian(bool isShowAnimation) override;
     // The cells of up to three random lines of a 5 x 5 number shape (a cell of two lines is listed twice).

@@ -132,8 +132,16 @@ void RulerClassGiftpanleCtrl::ShowGiftOpenEffect() {
     });
 }
 
+// The line marks where gifts drop in, as on the room's cards: the top row only, though every cell is cut from
+// one template and every listed cell is reset.
+void RulerClassGiftpanleCtrl::ChildStart() {
+    if (auto* grid = gird.Get())
+        for (const auto& cell : grid->allNodes)
+            if (cell) HiddenLine(cell.Get(), cell->vert == TopRow);
+}
+
 void RulerClassGiftpanleCtrl::OnReSetNode(RulerBingoGridNode* node) {
-    HiddenLine(node, true);
+    if (node) HiddenLine(node, node->vert == TopRow);
 }
 
 void RulerClassGiftpanleCtrl::HiddenLine(RulerBingoGridNode* node, bool shown) {

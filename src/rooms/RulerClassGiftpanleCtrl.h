@@ -19,6 +19,7 @@ public:
     engine::Ref<engine::GameObject> _gift;            // "Specil/gift": the gift template
 
     void ChildAwake() override;
+    void ChildStart() override;
     void OnReSetNode(RulerBingoGridNode* node) override;
     engine::Routine ShowBingoEffectIen() override;
 

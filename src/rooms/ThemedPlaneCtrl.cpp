@@ -10,6 +10,7 @@
 #include "framework/ui/EngineExtention.h"
 #include "framework/ui/SoundManager.h"
 #include "framework/ui/SoundType.h"
+#include "rooms/ClassVideoBingoPlaneCtrl.h"
 #include "rooms/SpecialCells.h"
 #include "round/BingoTimeGird.h"
 
@@ -17,12 +18,21 @@ std::vector<BingoGamePlaneCtrl::Cells> ThemedPlaneCtrl::GetBingShapeByState(std:
     return {};
 }
 
-void ThemedPlaneCtrl::ShowBingoEffect(std::int32_t) {
+void ThemedPlaneCtrl::ShowBingoEffect(std::int32_t bingoCount) {
     SoundManager::instance()->PlayBingoSound(SoundType::bingo1);
+    // The footer keeps the bingo for the rest of the round; the burst over the card plays and goes, as on a
+    // classic card still in play, though the room has locked this one.
+    ClassVideoBingoPlaneCtrl::ShowBingoTip(transform().Find("Buttons"), bingoCount);
     engine::Transform* effect = bingoEffect();
     if (!effect) return;
     effect->gameObject().SetActive(true);
     AnimationExtent::OrderPlay(effect->gameObject().GetComponent<engine::Animation>());
+    ++effectShows;
+    Later(ClassVideoBingoPlaneCtrl::BingoEffectSeconds, [this, show = effectShows] {
+        // Only the last show hides it, so a second bingo effect is not cut short by the first one's time.
+        if (show != effectShows) return;
+        if (engine::Transform* shown = bingoEffect()) shown->gameObject().SetActive(false);
+    });
 }
 
 void ThemedPlaneCtrl::LockByRoom() {

@@ -18,7 +18,8 @@
 class ThemedPlaneCtrl : public BingoGamePlaneCtrl {
 public:
     std::vector<Cells> GetBingShapeByState(std::int32_t state) override;
-    // The sound and the card's bingo effect, played from the start.
+    // The sound, the footer's tip for the count and the card's bingo effect, played from the start and hidden
+    // when its time is up.
     void ShowBingoEffect(std::int32_t bingoCount) override;
 
     // Stops the card taking daubs and marks it as finished for the room's own
@@ -54,4 +55,5 @@ protected:
 
 private:
     bool roomLocked = false;
+    int effectShows = 0;  // bingo effects shown so far; a hide belongs to the last
 };

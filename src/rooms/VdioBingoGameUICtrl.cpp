@@ -244,7 +244,7 @@ void VdioBingoGameUICtrl::ToolsAddBingoNumber(std::int32_t count) {
     RemoveCallNumberFinishWait();
     AddBingoNumber(count);
     if (PlayerDataMannager::gameState() == GameState::Stop) return;
-    After(0.5f, [this] {
+    After(0.5f, [] {
         // A pause or game over reached meanwhile keeps the ball for later (or for nobody).
         if (PlayerDataMannager::gameState() == GameState::PlayIng) Caller().DoCallNumber();
     });

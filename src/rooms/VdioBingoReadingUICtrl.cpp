@@ -27,7 +27,6 @@
 namespace {
 
 constexpr int boardSlideX = 170;  // local units the board moves out by
-constexpr int poolGrowth = 50;
 
 std::string TwoDigits(int v) {
     return (v < 10 ? "0" : "") + std::to_string(v);

@@ -29,7 +29,7 @@ public:
     static std::string FormatPoolTime(engine::TimeSpan left);
 
     void ShowBunsAddCoinEffect(int count);
-    void ShowFlyDiamon(engine::Vector3 startPos);
+    void ShowFlyDiamon(engine::Vector3 startPos) override;
     void VidoBingoTimeGameOver(std::function<void()> callback);
     void VidoBingoTimeGameOverNoDelay();
     void UpdateRedingRightShow(bool isShowPanle);

@@ -320,7 +320,7 @@ void BingYaZhuaCtrl::OnClickDaJiangTipClose() {
 }
 
 void BingYaZhuaCtrl::OpenHowToPlay(bool isAuto) {
-    RoundWindows::ShowHowToPlay(1, isAuto);
+    RoundWindows::ShowHowToPlay(0, isAuto);  // the room's own demo: the pop-up knows which rooms have one
 }
 
 void BingYaZhuaCtrl::BackDating() {

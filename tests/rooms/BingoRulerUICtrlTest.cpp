@@ -10,11 +10,15 @@
 #include "engine/core/Time.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIType.h"
+#include "engine/ui/Text.h"
 #include "meta/TouristGuideManager.h"
+#include "player/PlayerDataMannager.h"
+#include "player/PlayerGlobalData.h"
 #include "rooms/RulerBingoDataManager.h"
 #include "rooms/RulerBingoGridNode.h"
 #include "rooms/RulerBingoPanelCtrl.h"
 #include "rooms/RulerGirdCtrl.h"
+#include "round/BingYaZhuaCtrl.h"
 
 namespace {
 
@@ -159,6 +163,47 @@ TEST_F(BingoRulerTest, HostsItsTutorialStepAndHandsTheNextStepToTheBetScreen) {
     Advance(0.2);
     EXPECT_FALSE(Window());
     EXPECT_TRUE(UIManager::instance()->FindWindow(step2)) << "the bet screen's step opens";
+}
+
+// The player taps the bet screen's tip button in each room: a themed room shows its own demo, a room without
+// one the classic demo.
+TEST_F(BingoRulerTest, TheBetScreensTipShowsTheRoomsOwnDemo) {
+    struct Case {
+        int room;
+        int level;
+        const char* title;
+    };
+    const Case cases[] = {{1, 1, "Classic bingo"},    {2, 2, "Pirate battle"},    {3, 1, "Classic bingo"},
+                          {4, 4, "Gold rush"},        {6, 6, "Build the houses"}, {8, 8, "Fill the relic"},
+                          {16, 16, "Catch the gifts"}};
+    PlayerDataMannager::playerIntoLevelTimes(5);  // not a first visit: the pop-up waits for the tap
+    TouristGuideManager::SetTouristGuideState(2, TouristGuideCode::FinishTorist);  // no overlay over the tip
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.room);
+        PlayerGlobalData::gameNowPlayLevel = c.room;
+        UIManager::instance()->OpenUI(UIType::BingoTimeYaZhu);
+        Step(1);
+        Advance(1.0);  // the controls are built and the opening has settled
+        ASSERT_FALSE(Window());
+        ASSERT_TRUE(Tap("Canvas/UIRoot/BingoYaZhuUI/YaZhuTip/DaJiang/Tip"));
+        Step(2);
+        ASSERT_TRUE(Window());
+        auto* ruler = Window()->GetComponent<BingoRulerUICtrl>();
+        EXPECT_EQ(ruler->Level, c.level);
+        ASSERT_TRUE(ruler->demo());
+        auto* panel = ruler->demo()->GetComponent<RulerBingoPanelCtrl>();
+        ASSERT_TRUE(panel);
+        EXPECT_EQ(panel->level, c.level);
+        auto* title = ruler->demo()->transform().Find("Rule/Title");
+        ASSERT_TRUE(title);
+        EXPECT_EQ(title->gameObject().GetComponent<engine::Text>()->text, c.title);
+        Advance(4.4);
+        EXPECT_TRUE(Shoot("rule-popup-room-" + std::to_string(c.room)));
+        ruler->CloseUI();
+        UIManager::instance()->Close(UIType::BingoTimeYaZhu);
+        Advance(1.0);
+        ASSERT_FALSE(Window());
+    }
 }
 
 TEST_F(BingoRulerTest, ScreenshotMidDemo) {

@@ -92,3 +92,32 @@ TEST_F(ClassCardRoundTest, ALockedCardStillTakesTheRocket) {
     Card(0)->UseHuoJian(false);
     EXPECT_GT(Card(0)->BingoCount, before);
 }
+
+// The rocket cancels the end countdown, so each classic card asks for the end itself, whatever the rocket does
+// on it: a line completed in flight, one completed at once off the page shown, or nothing on a card with no
+// open pattern left.
+TEST_F(ClassCardRoundTest, TheRocketEndsTheRoundOnTimeWhateverItDoesOnTheCard) {
+    struct Case {
+        const char* name;
+        bool onPage;
+        bool full;
+    };
+    for (Case c : {Case{"on the page shown", true, false}, Case{"off the page shown", false, false},
+                   Case{"no open pattern", true, true}}) {
+        SCOPED_TRACE(c.name);
+        OpenRound(1);
+        Advance(ToFirstBall);
+        CallAllBalls();
+        Advance(3.2);
+        if (c.full)
+            for (const auto& node : Card(0)->Grid()->allNewGirdNodes()) node->itemState = ItemState::Selected;
+        Screen()->RemoveCallNumberFinishWait();  // as the screen's rocket does first
+        Card(0)->UseHuoJian(c.onPage);
+        Advance(ClassVideoBingoPlaneCtrl::RocketEndSeconds - 0.2);
+        EXPECT_EQ(PlayerDataMannager::gameState(), GameState::PlayIng);
+        Advance(0.4);
+        EXPECT_EQ(PlayerDataMannager::gameState(), GameState::GameOver);
+        UIManager::instance()->CloseAll();
+        Step(2);
+    }
+}

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 
 #include "engine/core/Random.h"
+#include "framework/CommonTools.h"
 
 namespace {
 
@@ -160,12 +162,32 @@ TEST(GiftRules, PaysRateTimesTheBaseAmountRoundedHalfToEven) {
     EXPECT_EQ(GiftRules::RoundHalfToEven(3.49f), 3);
 }
 
-TEST(GiftRules, TheRewardTableKeepsItsBaseAmounts) {
-    const std::vector<GiftCollection> table = GiftRules::RewardTable();
-    ASSERT_EQ(table.size(), 3u);
-    EXPECT_FLOAT_EQ(table[0].problit, 0.6f);
-    EXPECT_EQ(table[0].items[0].type, "Coin");
-    EXPECT_EQ(table[0].items[0].count, 200);
-    EXPECT_EQ(table[1].items[0].count, 300);
-    EXPECT_EQ(table[2].items[0].count, 400);
+// Drawn as the room draws (weighted by the rows' chances, then a rate), the table pays coin amounts around its
+// rows' bases in about 6:3:1, and a row drawn and paid many times still pays from the same base: what a caller
+// does with its copy never reaches the next table.
+TEST(GiftRules, TheRewardTableDrawsItsRowsByWeightAndPaysFromUnchangedBases) {
+    constexpr int draws = 3000;
+    std::array<int, 3> drawn{};
+    const std::vector<GiftCollection> base = GiftRules::RewardTable();
+    for (std::uint32_t seed = 1; seed <= draws; ++seed) {
+        engine::Random::InitState(seed);
+        std::vector<GiftCollection> table = GiftRules::RewardTable();
+        std::vector<float> weights;
+        for (const GiftCollection& row : table) weights.push_back(row.problit);
+        const int index = CommonTools::RandomGetIndexByProbability(weights);
+        ASSERT_GE(index, 0);
+        ASSERT_LT(index, 3);
+        ++drawn[static_cast<std::size_t>(index)];
+        OpenBoxDataItem& item = table[static_cast<std::size_t>(index)].items.at(0);
+        EXPECT_EQ(item.type, "Coin");
+        const std::int32_t amount = base[static_cast<std::size_t>(index)].items[0].count;
+        item.count = GiftRules::Payout(item.count, engine::Random::Range(GiftRules::RateMin, GiftRules::RateMax));
+        EXPECT_GE(item.count, GiftRules::Payout(amount, GiftRules::RateMin));
+        EXPECT_LE(item.count, GiftRules::Payout(amount, GiftRules::RateMax));
+    }
+    EXPECT_NEAR(drawn[0] / double(draws), 0.6, 0.04);
+    EXPECT_NEAR(drawn[1] / double(draws), 0.3, 0.04);
+    EXPECT_NEAR(drawn[2] / double(draws), 0.1, 0.03);
+    const std::vector<GiftCollection> after = GiftRules::RewardTable();
+    for (std::size_t i = 0; i < base.size(); ++i) EXPECT_EQ(after[i].items[0].count, base[i].items[0].count);
 }

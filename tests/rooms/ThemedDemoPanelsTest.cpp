@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIType.h"
@@ -166,6 +168,53 @@ TEST_F(ThemedDemoTest, TheRelicFillsItsSlotsInAShuffledOrderAndTakesNoDiamondPas
     for (const auto& slot : relic->alldiamons) EXPECT_FALSE(slot->activeSelf());
 }
 
+// The collecting demos as they play: each pass reaches the goal its rule text names before its bingo shows,
+// and the next pass starts from nothing.
+TEST_F(ThemedDemoTest, EachPassOfACollectingDemoReachesItsGoalBeforeItsBingo) {
+    struct Case {
+        int level;
+        std::function<std::string(RulerBingoPanelCtrl&)> progress;
+        std::string goal, empty;
+    };
+    const Case cases[] = {
+        {4, [](RulerBingoPanelCtrl& p) { return static_cast<RulerGoldMinerPlaneCtrl&>(p).cointext->text; },
+         "30/30", "0/30"},
+        {8,
+         [](RulerBingoPanelCtrl& p) {
+             auto* relic = p.GetComponentInChildren<RulerAijiDiamonListCtrl>();
+             return std::to_string(std::count_if(relic->alldiamons.begin(), relic->alldiamons.end(),
+                                                 [](const auto& slot) { return slot->activeSelf(); }));
+         },
+         "5", "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        auto* panel = OpenDemo<RulerBingoPanelCtrl>(c.level, false);
+        ASSERT_TRUE(panel);
+        engine::Transform* effect = panel->transform().Find("BingoEffect");
+        ASSERT_TRUE(effect);
+        engine::GameObject* bingo = &effect->gameObject();
+        for (int pass = 0; pass < 2; ++pass) {
+            SCOPED_TRACE(pass);
+            double waited = 0;
+            while (!bingo->activeSelf() && waited < 14) {
+                Advance(0.1);
+                waited += 0.1;
+            }
+            ASSERT_TRUE(bingo->activeSelf());
+            EXPECT_EQ(c.progress(*panel), c.goal);
+            while (bingo->activeSelf() && waited < 28) {
+                Advance(0.1);
+                waited += 0.1;
+            }
+            Advance(0.2);
+            EXPECT_EQ(c.progress(*panel), c.empty);
+        }
+        UIManager::instance()->Close(UIType::BingoRuluerUI);
+        Step(1);
+    }
+}
+
 TEST_F(ThemedDemoTest, AGiftWaitsOnTheTopRowUntilTheNextDaubThenFallsAsFarAsTheDaubsReach) {
     auto* panel = OpenDemo<RulerClassGiftpanleCtrl>(16);
     ASSERT_TRUE(panel);
@@ -199,6 +248,40 @@ TEST_F(ThemedDemoTest, AGiftWaitsOnTheTopRowUntilTheNextDaubThenFallsAsFarAsTheD
     Advance(2.1);
     EXPECT_FALSE(effect->activeSelf());
     EXPECT_TRUE(Cell(panel, 15)->ViewChild("gift")) << "a third gift stays where it lies";
+}
+
+// The gift line marks the row gifts drop into, as on the room's cards: when the demo starts and after a pass,
+// whose reset covers listed cells of every row.
+TEST_F(ThemedDemoTest, OnlyTheTopRowCarriesTheGiftLine) {
+    auto* panel = OpenDemo<RulerClassGiftpanleCtrl>(16);
+    ASSERT_TRUE(panel);
+    auto linesShown = [&] {
+        std::vector<int> rows;
+        for (const auto& cell : panel->gird->allNodes)
+            if (cell->ViewChild("TopLine")->activeSelf()) rows.push_back(cell->vert);
+        return rows;
+    };
+    EXPECT_EQ(linesShown(), std::vector<int>(5, 4)) << "one line per column, each on the top row";
+    for (int cell : panel->selectNodeIndexs) panel->OnNodeSelect(Cell(panel, cell));
+    EXPECT_LT(linesShown().size(), 5u) << "the gifts dropped in hid their lines";
+    panel->ResetNodes();
+    EXPECT_EQ(linesShown(), std::vector<int>(5, 4));
+}
+
+// Every line a demo shows fits its box at the demo's size, so no rule loses its last words.
+TEST_F(ThemedDemoTest, EveryDemoTextFitsItsBox) {
+    for (int level : {1, 2, 4, 6, 8, 16}) {
+        SCOPED_TRACE(level);
+        auto* panel = OpenDemo<RulerBingoPanelCtrl>(level);
+        ASSERT_TRUE(panel);
+        for (engine::Text* text : panel->gameObject().GetComponentsInChildren<engine::Text>(true)) {
+            if (text->text.empty()) continue;
+            const engine::Rect box = text->gameObject().GetComponent<engine::RectTransform>()->rect();
+            EXPECT_LE(text->preferredHeight(), box.height) << text->gameObject().name << ": " << text->text;
+        }
+        UIManager::instance()->Close(UIType::BingoRuluerUI);
+        Step(1);
+    }
 }
 
 TEST_F(ThemedDemoTest, ScreenshotsOfTheThemedDemos) {

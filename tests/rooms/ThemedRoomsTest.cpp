@@ -11,6 +11,9 @@
 #include "VdioRoundFixture.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "framework/ui/UIType.h"
@@ -73,6 +76,24 @@ protected:
     }
     static std::vector<BingoGirdNode*> Special(BingoGamePlaneCtrl* card) {
         return static_cast<ThemedPlaneCtrl*>(card)->SpecialCellsOf();
+    }
+    // The part of an object's screen rectangle that the rectangle masks above it let show.
+    static engine::Rect VisibleRect(engine::GameObject& object) {
+        engine::Rect shown = engine::UiSystem::ScreenRectOf(object).value_or(engine::Rect{});
+        for (engine::Transform* up = object.transform().parent(); up; up = up->parent()) {
+            auto* mask = up->gameObject().GetComponent<engine::RectMask>();
+            auto* rect = up->gameObject().GetComponent<engine::RectTransform>();
+            std::optional<engine::Rect> clip = engine::UiSystem::ScreenRectOf(up->gameObject());
+            if (!mask || !rect || !clip || rect->rect().width <= 0) continue;
+            const float pad = mask->padding * clip->width / rect->rect().width;
+            shown = engine::Rect::MinMax(std::max(shown.xMin(), clip->xMin() + pad),
+                                         std::max(shown.yMin(), clip->yMin() + pad),
+                                         std::min(shown.xMax(), clip->xMax() - pad),
+                                         std::min(shown.yMax(), clip->yMax() - pad));
+        }
+        shown.width = std::max(shown.width, 0.0f);
+        shown.height = std::max(shown.height, 0.0f);
+        return shown;
     }
 };
 
@@ -187,6 +208,49 @@ TEST_F(ThemedRoomsTest, PirateCannonsSinkTheEnemyOnlyOnACardPlannedToWin) {
     ToolDaub(lose, plain);
     EXPECT_TRUE(plain->nodeObj->Find("Water")->gameObject().activeSelf());
     EXPECT_EQ(VideoBingoPirateSpecilCtrl::GetShipHp(lose->spcilCtrl()->RightShip()), 9);
+}
+
+// The player taps the cannons of a card planned to win until the enemy sinks: the wreck goes down into the
+// sea of the card's header, not over its cells; the burst plays and goes; the footer counts the bingo.
+TEST_F(ThemedRoomsTest, PirateBingoSinksTheEnemyInItsSeaAndTheFooterCountsIt) {
+    PlayerDataMannager::playerGameDiamonCount(99);  // no pool diamond on the cells: its tip would pause
+    OpenRoom(PirateRoom, {1, 0});
+    auto* win = RoomCard<VideoBingoPiratePlaneCtrl>(0);
+    ASSERT_TRUE(win);
+    // Each cannon is tapped once its ball is called, before the enemy's shots sink the player's ship.
+    while (win->BingoCount == 0 && !Caller().CallNumberIsFinish()) {
+        Caller().DoCallNumber();
+        Step(1);
+        for (BingoGirdNode* cannon : Special(win))
+            if (cannon->itemState == ItemState::UnSelected && Caller().IsCalled(cannon->number)) {
+                ASSERT_TRUE(TapCell(cannon));
+                Step(2);
+            }
+        Advance(0.5);
+    }
+    ASSERT_EQ(win->BingoCount, 1);
+    auto footer = [win](int tip) {
+        return win->transform().Find("Buttons/Tip" + std::to_string(tip))->gameObject().activeSelf();
+    };
+    EXPECT_TRUE(win->bingoEffect()->gameObject().activeSelf());
+    EXPECT_TRUE(footer(1));
+    EXPECT_FALSE(footer(0));
+    Advance(ClassVideoBingoPlaneCtrl::BingoEffectSeconds + 0.2);  // the sinking (1 s) is over too
+    EXPECT_FALSE(win->bingoEffect()->gameObject().activeSelf()) << "the burst does not stay on the card";
+    EXPECT_TRUE(footer(1));
+
+    engine::Transform* wreck = win->spcilCtrl()->ShipIc(win->spcilCtrl()->RightShip())->shipIcon.Get();
+    ASSERT_TRUE(wreck);
+    EXPECT_FLOAT_EQ(wreck->localPosition.y, VideoBingoPirateSpecilCtrl::SunkIconY);
+    const engine::Rect shown = VisibleRect(wreck->gameObject());
+    EXPECT_GT(shown.height, 0) << "the top of the wreck stays in sight";
+    for (int h = 0; h < 5; ++h) {
+        SCOPED_TRACE(h);
+        const auto cell = engine::UiSystem::ScreenRectOf(Cell(0, h, 4)->nodeObj->gameObject());
+        ASSERT_TRUE(cell);
+        EXPECT_FALSE(shown.Overlaps(*cell)) << "the wreck is drawn over the top row";
+    }
+    EXPECT_TRUE(Shoot("rooms-pirate-bingo"));
 }
 
 TEST_F(ThemedRoomsTest, PirateEnemyFiresEveryThirdCountedCallAndBetsCloseAtTheTwelfth) {
@@ -315,9 +379,13 @@ TEST_F(ThemedRoomsTest, GoldMinerCountsLandedCoinsToThirtyAndAPlannedLoserStaysS
     EXPECT_EQ(win->BingoCount, 1);
     EXPECT_FALSE(win->PanelCanOpretion) << "locked at the moment of the bingo";
     EXPECT_FALSE(win->bingoEffect()->gameObject().activeSelf()) << "the effect waits for the coins";
-    Advance(4);
+    bool effectShown = false;  // it follows the coins, then goes
+    for (const double until = engine::Time::time + 4; engine::Time::time < until;) {
+        Step(1);
+        effectShown |= win->bingoEffect()->gameObject().activeSelf();
+    }
     EXPECT_EQ(win->cointext->text, "30/30");
-    EXPECT_TRUE(win->bingoEffect()->gameObject().activeSelf());
+    EXPECT_TRUE(effectShown);
     EXPECT_TRUE(gold[0]->nodeObj->Find("NoGold")->gameObject().activeSelf());
 }
 
@@ -462,3 +530,4 @@ TEST_F(ThemedRoomsTest, GiftDrawsPayFromTheBaseAmountsSoRepeatedDrawsNeverCompou
     engine::Random::InitState(99);
     EXPECT_EQ(room->DoReward().items[0].count, first);
 }
+

@@ -65,6 +65,27 @@ TEST_F(SetUiTest, TheLobbyFormOffersFeedbackAndTheRoundFormTheWayBack) {
     EXPECT_TRUE(Shoot("rooms-settings-round"));
 }
 
+// The panel is one of the house's windows, framed as the classic settings window is, and no part of it is
+// drawn with the plain kit of the framework's own windows.
+TEST_F(SetUiTest, ThePanelWearsTheHousesFrameAndButtons) {
+    UIManager::instance()->OpenUI(UIType::BingoTimeSetUI);
+    Advance(0.4);
+    engine::GameObject* houseFrame = engine::GameObject::Find("Canvas/UIRoot/BingoTimeSetUI/Content");
+    ASSERT_TRUE(houseFrame);
+    const std::string frame = houseFrame->GetComponent<engine::Image>()->spritePath;
+    ASSERT_FALSE(frame.empty());
+    UIManager::instance()->Close(UIType::BingoTimeSetUI);
+    for (int form : {VdioBingoSetUICtrl::LobbyForm, VdioBingoSetUICtrl::RoundForm}) {
+        SCOPED_TRACE(form);
+        ASSERT_TRUE(Open(form));
+        EXPECT_EQ(Part("Content")->GetComponent<engine::Image>()->spritePath, frame);
+        for (engine::Image* image : Window()->GetComponentsInChildren<engine::Image>(true))
+            EXPECT_FALSE(image->spritePath.starts_with("Sprite/UIKit/")) << image->gameObject().name;
+        UIManager::instance()->Close(UIType::VdioBingoSetUI);
+        Step(1);
+    }
+}
+
 TEST_F(SetUiTest, SwitchesShowTheStoredValuesAndEachPressFlipsOne) {
     Open(VdioBingoSetUICtrl::LobbyForm);
     // A fresh install: effects, music and notifications on, the female voice.

@@ -176,6 +176,34 @@ TEST_F(NumberTest, ANoBingoCardWithItsKeysPlannedCanNeverCompleteAPatternFromThe
     }
 }
 
+// The classic card planned to win one line plans that line's cells and asks for 5 extra balls: whichever line
+// it is, the balls alone complete at least one winning pattern on the card.
+TEST_F(NumberTest, ACardPlannedForOneLineCompletesAPatternFromTheBalls) {
+    BingoShape lines(5, 5);
+    lines.CreateBingoShape();
+    ASSERT_FALSE(lines.bingoShape.empty());
+    for (std::size_t line = 0; line < lines.bingoShape.size(); ++line) {
+        for (std::uint32_t seed = 1; seed <= 400; ++seed) {
+            SCOPED_TRACE("line " + std::to_string(line) + " seed " + std::to_string(seed));
+            RandomHelper::Seed(seed);
+            const auto balls = BingoNumberCreater::CreateSystemCallNumber(29);
+            std::vector<std::int32_t> states(25, 0);
+            for (const auto& cell : lines.bingoShape[line])
+                states[static_cast<std::size_t>(Index({cell->hori, cell->vert}))] = 1;
+            const auto numbers = BingoPanelNumberCreater::MakeHaveBingoNumbers(5, 5, states, balls, 5, false);
+            auto daubable = [&](Cell c) {
+                const int i = Index(c);
+                return i == 12 ||
+                       std::find(balls.begin(), balls.end(), numbers[static_cast<std::size_t>(i)]) != balls.end();
+            };
+            const auto patterns = WinningPatterns();
+            ASSERT_TRUE(std::any_of(patterns.begin(), patterns.end(), [&](const std::vector<Cell>& pattern) {
+                return std::all_of(pattern.begin(), pattern.end(), daubable);
+            }));
+        }
+    }
+}
+
 TEST_F(NumberTest, TheHaveBingoBudgetFollowsThePlannedCount) {
     struct Case {
         int a, add;
