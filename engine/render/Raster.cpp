@@ -182,12 +182,16 @@ PixelBox CoverBox(const Affine& toPixel, const LocalBox& box, const PixelBox& cl
                   *std::max_element(ys, ys + 4), clip);
 }
 
-// Walks the rows of a parallelogram; row(py, pxLo, pxHi, lx, ly, dlx, dly) gets the covered span and the local
-// position of its first pixel centre with the per-pixel step.
+// Walks the rows of a parallelogram; row(py, pxLo, pxHi, lx, ly, dlx, dly, skip) gets the covered span within
+// the clip, the local position of the centre of the first pixel the shape covers on that row, clip or not,
+// with the per-pixel step, and how many pixels the clip skips of it (pxLo is that many past it). Loops that
+// step texel positions start from the unclipped pixel and skip ahead in whole steps, so a pixel comes out the
+// same whatever clip it is drawn under (a band, a redrawn box, a mask).
 template <class Row>
 void ForEachSpan(const PixelBuffer& dst, PixelBox clip, const Affine& toPixel, const LocalBox& box, Row&& row) {
     if (!toPixel.IsInvertible() || box.x1 <= box.x0 || box.y1 <= box.y0) return;
-    PixelBox area = CoverBox(toPixel, box, clip.Intersect(BufferBox(dst)));
+    const PixelBox whole = CoverBox(toPixel, box, BufferBox(dst));
+    const PixelBox area = whole.Intersect(clip);
     if (area.IsEmpty()) return;
     Affine inv = toPixel.Inverse();
     for (int py = area.y0; py < area.y1; ++py) {
@@ -195,11 +199,13 @@ void ForEachSpan(const PixelBuffer& dst, PixelBox clip, const Affine& toPixel, c
         // Local position of the centre of column 0 (cx = 0.5 is folded in by NarrowSpan's centre convention).
         float lx0 = inv.c * cy + inv.tx;
         float ly0 = inv.d * cy + inv.ty;
-        int lo = area.x0, hi = area.x1;
-        if (!NarrowSpan(lx0, inv.a, box.x0, box.x1, lo, hi)) continue;
-        if (!NarrowSpan(ly0, inv.b, box.y0, box.y1, lo, hi)) continue;
-        float cx = static_cast<float>(lo) + 0.5f;
-        row(py, lo, hi, lx0 + inv.a * cx, ly0 + inv.b * cx, inv.a, inv.b);
+        int from = whole.x0, to = whole.x1;
+        if (!NarrowSpan(lx0, inv.a, box.x0, box.x1, from, to)) continue;
+        if (!NarrowSpan(ly0, inv.b, box.y0, box.y1, from, to)) continue;
+        const int lo = std::max(from, area.x0), hi = std::min(to, area.x1);
+        if (lo >= hi) continue;
+        float cx = static_cast<float>(from) + 0.5f;
+        row(py, lo, hi, lx0 + inv.a * cx, ly0 + inv.b * cx, inv.a, inv.b, lo - from);
     }
 }
 
@@ -283,7 +289,7 @@ void Fill(PixelBuffer dst, PixelBox box, std::uint32_t premultiplied) {
 void FillQuad(PixelBuffer dst, PixelBox clip, const Affine& toPixel, LocalBox box, Tint color) {
     std::uint32_t src = FixedTint(color).Apply(0xFFFFFFFFu);
     if ((src >> 24) == 0) return;
-    ForEachSpan(dst, clip, toPixel, box, [&](int py, int lo, int hi, float, float, float, float) {
+    ForEachSpan(dst, clip, toPixel, box, [&](int py, int lo, int hi, float, float, float, float, int) {
         std::uint32_t* row = dst.data + static_cast<std::ptrdiff_t>(py) * dst.stride;
         if ((src >> 24) == 255) {
             std::fill(row + lo, row + hi, src);
@@ -306,11 +312,13 @@ void DrawQuadGeneric(PixelBuffer dst, PixelBox clip, const Affine& toPixel, Loca
     float duDx = inv.a * su, dvDx = inv.b * sv, duDy = inv.c * su, dvDy = inv.d * sv;
     bool oneToOne = std::fabs(std::fabs(duDx) - 1) < 1e-3f && std::fabs(std::fabs(dvDy) - 1) < 1e-3f &&
                     std::fabs(dvDx) < 1e-4f && std::fabs(duDy) < 1e-4f;
-    ForEachSpan(dst, clip, toPixel, box, [&](int py, int lo, int hi, float lx, float ly, float dlx, float dly) {
+    ForEachSpan(dst, clip, toPixel, box,
+                [&](int py, int lo, int hi, float lx, float ly, float dlx, float dly, int skip) {
         std::uint32_t* row = dst.data + static_cast<std::ptrdiff_t>(py) * dst.stride;
         // Texel positions in 16.16 fixed point, stepped per pixel.
-        std::int64_t u = Fixed(map.u0 + (lx - box.x0) * su), v = Fixed(map.v0 + (ly - box.y0) * sv);
         std::int64_t du = Fixed(dlx * su), dv = Fixed(dly * sv);
+        std::int64_t u = Fixed(map.u0 + (lx - box.x0) * su) + du * skip;
+        std::int64_t v = Fixed(map.v0 + (ly - box.y0) * sv) + dv * skip;
         const std::int64_t bx0 = bounds.x0, bx1 = bounds.x1 - 1, by0 = bounds.y0, by1 = bounds.y1 - 1;
         if (oneToOne) {
             for (int px = lo; px < hi; ++px, u += du, v += dv) {
@@ -387,14 +395,15 @@ void DrawAxisAligned(PixelBuffer dst, PixelBox clip, const Affine& toPixel, Loca
         for (; k < n; ++k) slot.pixels[k] = Lerp8(r[x0[k]], r[x1[k]], w4[k * 4]);
         return slot.pixels.data();
     };
-    ForEachSpan(dst, clip, toPixel, box, [&](int py, int lo, int hi, float lx, float ly, float dlx, float) {
+    ForEachSpan(dst, clip, toPixel, box, [&](int py, int lo, int hi, float lx, float ly, float dlx, float, int skip) {
         const auto n = static_cast<std::ptrdiff_t>(hi - lo);
         if (lo != tableLo || hi != tableHi) {
             rows[0].texelRow = rows[1].texelRow = -1;
             tableLo = lo;
             tableHi = hi;
             columns.Resize(static_cast<std::size_t>(n));
-            std::int64_t u = Fixed(map.u0 + (lx - box.x0) * su), du = Fixed(dlx * su);
+            const std::int64_t du = Fixed(dlx * su);
+            std::int64_t u = Fixed(map.u0 + (lx - box.x0) * su) + du * skip;
             for (std::ptrdiff_t k = 0; k < n; ++k, u += du) {
                 std::int64_t fu = oneToOne ? u : u - 32768;  // bilinear texel centres sit at +0.5
                 columns.x0[static_cast<std::size_t>(k)] = static_cast<std::int32_t>(std::clamp(fu >> 16, bx0, bx1));
@@ -467,10 +476,12 @@ void DrawTransformed(PixelBuffer dst, PixelBox clip, const Affine& toPixel, Loca
                                             static_cast<short>(q.tint.g), static_cast<short>(q.tint.b),
                                             static_cast<short>(q.tint.a), static_cast<short>(q.tint.r),
                                             static_cast<short>(q.tint.g), static_cast<short>(q.tint.b));
-    ForEachSpan(dst, clip, toPixel, box, [&](int py, int lo, int hi, float lx, float ly, float dlx, float dly) {
+    ForEachSpan(dst, clip, toPixel, box,
+                [&](int py, int lo, int hi, float lx, float ly, float dlx, float dly, int skip) {
         std::uint32_t* out = dst.data + static_cast<std::ptrdiff_t>(py) * dst.stride;
-        std::int64_t u = Fixed(map.u0 + (lx - box.x0) * q.su), v = Fixed(map.v0 + (ly - box.y0) * q.sv);
         const std::int64_t du = Fixed(dlx * q.su), dv = Fixed(dly * q.sv);
+        std::int64_t u = Fixed(map.u0 + (lx - box.x0) * q.su) + du * skip;
+        std::int64_t v = Fixed(map.v0 + (ly - box.y0) * q.sv) + dv * skip;
         // The four texels around a pixel's texel position and its two weights.
         struct Taps {
             std::uint32_t t00, t01, t10, t11;
@@ -529,14 +540,15 @@ void DrawQuad(PixelBuffer dst, PixelBox clip, const Affine& toPixel, LocalBox bo
               const TexelMap& map, Tint tint) {
     const QuadSetup q = SetUpQuad(src, map, box, tint);
     if (!q.drawable) return;
-    PixelBox cover = CoverBox(toPixel, box, clip.Intersect(BufferBox(dst)));
-    if (cover.IsEmpty()) return;
+    if (CoverBox(toPixel, box, clip.Intersect(BufferBox(dst))).IsEmpty()) return;
+    // Judged on the whole quad, so that every clip of it takes the same loop.
+    const PixelBox cover = CoverBox(toPixel, box, BufferBox(dst));
     std::uint32_t texel = 0;
     if (IsUniformPatch(src, q.bounds, static_cast<std::int64_t>(cover.x1 - cover.x0) * (cover.y1 - cover.y0), texel)) {
         // One colour over the same spans the texel loops would cover.
         std::uint32_t colour = q.tint.Apply(texel);
         if ((colour >> 24) == 0) return;
-        ForEachSpan(dst, clip, toPixel, box, [&](int py, int lo, int hi, float, float, float, float) {
+        ForEachSpan(dst, clip, toPixel, box, [&](int py, int lo, int hi, float, float, float, float, int) {
             std::uint32_t* row = dst.data + static_cast<std::ptrdiff_t>(py) * dst.stride;
             if ((colour >> 24) == 255)
                 std::fill(row + lo, row + hi, colour);
