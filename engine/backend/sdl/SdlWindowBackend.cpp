@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/backend/FramePacer.h"
@@ -81,6 +83,10 @@ std::unique_ptr<Backend> SdlWindowBackend::Create() {
         Console::Warning(std::string("Window: no renderer: ") + SDL_GetError());
         return nullptr;
     }
+    // Only what changed is redrawn, uploaded and presented; BINGO_FULL_REDRAW=1 redraws every frame whole
+    // (to compare the cost).
+    const char* full = std::getenv("BINGO_FULL_REDRAW");
+    backend->canvas.TrackDamage(!(full && std::strcmp(full, "1") == 0));
     backend->UpdateScreenSize();
     backend->UpdateRefreshRate();
     Renderer::Install();
@@ -126,6 +132,8 @@ void SdlWindowBackend::HandleEvent(const SDL_Event& e) {
                 UpdateScreenSize();
             else if (e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
                 UpdateRefreshRate();
+            else if (e.window.event == SDL_WINDOWEVENT_EXPOSED)
+                presentAgain = true;
             else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
                 Application::SetFocus(true);
             else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
@@ -171,6 +179,14 @@ void SdlWindowBackend::HandleEvent(const SDL_Event& e) {
         case SDL_TEXTINPUT:
             Input::FeedText(e.text.text);
             break;
+        case SDL_RENDER_TARGETS_RESET:
+            presentAgain = true;
+            break;
+        case SDL_RENDER_DEVICE_RESET:
+            // The textures are gone with the device: make the canvas's again.
+            if (texture) SDL_DestroyTexture(texture);
+            texture = nullptr;
+            break;
         default:
             break;
     }
@@ -203,13 +219,31 @@ void SdlWindowBackend::EndFrame() {
                                     surface->w, surface->h);
         textureWidth = surface->w;
         textureHeight = surface->h;
+        uploadAll = true;
     }
-    if (texture) {
-        SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch);
+    // A frame that changed nothing is neither uploaded nor presented: the window keeps showing the last one.
+    const std::vector<detail::PixelBox>& damage = canvas.Damage();
+    if (texture && (uploadAll || !damage.empty() || presentAgain)) {
+        if (uploadAll) {
+            SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch);
+        } else {
+            for (const detail::PixelBox& box : damage) {
+                const SDL_Rect rect{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+                const auto* from = static_cast<const std::uint8_t*>(surface->pixels) +
+                                   static_cast<std::ptrdiff_t>(box.y0) * surface->pitch +
+                                   static_cast<std::ptrdiff_t>(box.x0) * 4;
+                SDL_UpdateTexture(texture, &rect, from, surface->pitch);
+            }
+        }
+        uploadAll = false;
+        presentAgain = false;
+        // The back buffer is undefined after a present, so the whole texture is drawn each time.
         SDL_RenderClear(renderer);
         SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+        SDL_RenderPresent(renderer);
+    } else if (!texture) {
+        SDL_RenderPresent(renderer);
     }
-    SDL_RenderPresent(renderer);
     // Paced even when the renderer reports vsync: some displays (a virtual X server, a software GL driver)
     // accept it and never block, and the frame would be redrawn as fast as the CPU allows.
     double spent = static_cast<double>(SDL_GetPerformanceCounter() - lastCounter) /

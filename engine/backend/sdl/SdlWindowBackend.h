@@ -44,6 +44,8 @@ private:
     SDL_Texture* texture = nullptr;
     RenderTarget canvas;
     int textureWidth = 0, textureHeight = 0;
+    bool uploadAll = true;     // the texture does not hold the canvas (new, or its device was reset)
+    bool presentAgain = true;  // the window lost what was presented (exposed)
     std::uint64_t lastCounter = 0;
     int refreshRate = 0;  // Hz; 0 when the display does not say
     bool quit = false;
