@@ -8,6 +8,12 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+// The widest loops are built for AVX2 as well and chosen when the processor has it; the rest of the game
+// stays built for the baseline.
+#if defined(__SSE2__) && defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define BINGO_RASTER_AVX2 1
+#include <immintrin.h>
+#endif
 
 namespace engine::detail {
 
@@ -131,9 +137,192 @@ inline void OverFour(std::uint32_t* out, __m128i lo, __m128i hi) {
 }
 #endif
 
+#if defined(BINGO_RASTER_AVX2)
+// Eight pixels at a time, as the four-pixel loops above lane for lane: pixels 0-1 and 4-5 in the low-half
+// lanes, 2-3 and 6-7 in the high-half ones, which is how the 256-bit unpacks and packs split them.
+#define BINGO_AVX2 __attribute__((target("avx2")))
+
+const bool HasAvx2 = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+}();
+
+BINGO_AVX2 inline __m256i AlphaLanes8(__m256i c) {
+    return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(c, 0xFF), 0xFF);
+}
+BINGO_AVX2 inline __m256i LerpLanes8(__m256i a, __m256i b, __m256i w) {
+    __m256i iw = _mm256_sub_epi16(_mm256_set1_epi16(256), w);
+    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(a, iw), _mm256_mullo_epi16(b, w)), 8);
+}
+BINGO_AVX2 inline __m256i TintLanes8(__m256i c, __m256i tint) {
+    c = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(c, tint), _mm256_set1_epi16(128)), 8);
+    return _mm256_min_epi16(c, AlphaLanes8(c));
+}
+BINGO_AVX2 inline __m256i BlendLanes8(__m256i d, __m256i src) {
+    __m256i x = _mm256_mullo_epi16(d, _mm256_sub_epi16(_mm256_set1_epi16(255), AlphaLanes8(src)));
+    x = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(x, _mm256_set1_epi16(1)), _mm256_srli_epi16(x, 8)), 8);
+    return _mm256_add_epi16(src, x);
+}
+// OverFour on pixels 0-3 and 4-7: a half all transparent keeps the destination, as OverFour does (blending an
+// opaque pixel gives the source exactly, so only that case needs the choice).
+BINGO_AVX2 inline void OverEight(std::uint32_t* out, __m256i lo, __m256i hi) {
+    const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m256i zero = _mm256_setzero_si256();
+    __m256i src = _mm256_packus_epi16(lo, hi);
+    __m256i a = _mm256_and_si256(src, alpha);
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, alpha)) == -1) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), src);
+        return;
+    }
+    const auto clear = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, zero)));
+    if (clear == 0xFFFFFFFFu) return;
+    __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out));
+    __m256i blended = _mm256_packus_epi16(BlendLanes8(_mm256_unpacklo_epi8(d, zero), lo),
+                                          BlendLanes8(_mm256_unpackhi_epi8(d, zero), hi));
+    if ((clear & 0xFFFFu) == 0xFFFFu) blended = _mm256_blend_epi32(blended, d, 0x0F);
+    if ((clear >> 16) == 0xFFFFu) blended = _mm256_blend_epi32(blended, d, 0xF0);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), blended);
+}
+BINGO_AVX2 inline __m256i TintLanes8Of(const FixedTint& tint) {
+    return _mm256_setr_epi16(static_cast<short>(tint.b), static_cast<short>(tint.g), static_cast<short>(tint.r),
+                             static_cast<short>(tint.a), static_cast<short>(tint.b), static_cast<short>(tint.g),
+                             static_cast<short>(tint.r), static_cast<short>(tint.a), static_cast<short>(tint.b),
+                             static_cast<short>(tint.g), static_cast<short>(tint.r), static_cast<short>(tint.a),
+                             static_cast<short>(tint.b), static_cast<short>(tint.g), static_cast<short>(tint.r),
+                             static_cast<short>(tint.a));
+}
+
+BINGO_AVX2 inline __m256i Load8(const std::uint32_t* p) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+BINGO_AVX2 inline __m256i Gather8(const std::uint32_t* r, const std::int32_t* x) {
+    return _mm256_setr_epi32(static_cast<int>(r[x[0]]), static_cast<int>(r[x[1]]), static_cast<int>(r[x[2]]),
+                             static_cast<int>(r[x[3]]), static_cast<int>(r[x[4]]), static_cast<int>(r[x[5]]),
+                             static_cast<int>(r[x[6]]), static_cast<int>(r[x[7]]));
+}
+
+// Texel row r filtered along the columns x0, x1 with weights w4 (four to a column) into out.
+BINGO_AVX2 std::size_t FilterRowAvx2(std::uint32_t* out, const std::uint32_t* r, const std::int32_t* x0,
+                                     const std::int32_t* x1, const std::uint16_t* w4, std::size_t n) {
+    const __m256i zero = _mm256_setzero_si256();
+    std::size_t k = 0;
+    for (; k + 7 < n; k += 8) {
+        const __m256i first = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(w4 + k * 4));
+        const __m256i second = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(w4 + k * 4 + 16));
+        const __m256i wLo = _mm256_permute2x128_si256(first, second, 0x20);
+        const __m256i wHi = _mm256_permute2x128_si256(first, second, 0x31);
+        const __m256i a = Gather8(r, x0 + k), b = Gather8(r, x1 + k);
+        const __m256i lo = LerpLanes8(_mm256_unpacklo_epi8(a, zero), _mm256_unpacklo_epi8(b, zero), wLo);
+        const __m256i hi = LerpLanes8(_mm256_unpackhi_epi8(a, zero), _mm256_unpackhi_epi8(b, zero), wHi);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + k), _mm256_packus_epi16(lo, hi));
+    }
+    return k;
+}
+
+// A row of a turned or sheared quad from texel position (u, v), stepped by (du, dv) a pixel (16.16 fixed
+// point), within the texels [bx0, bx1] x [by0, by1]; leaves u and v at the first pixel not done.
+BINGO_AVX2 int TransformedRowAvx2(std::uint32_t* out, int n, std::int64_t& u, std::int64_t& v, std::int64_t du,
+                                  std::int64_t dv, const ConstPixelBuffer& src, const std::int64_t (&texels)[4],
+                                  const FixedTint& tint) {
+    const std::int64_t bx0 = texels[0], bx1 = texels[1], by0 = texels[2], by1 = texels[3];
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i tintLanes = TintLanes8Of(tint);
+    alignas(32) std::uint32_t t00[8], t01[8], t10[8], t11[8], wx[8], wy[8];
+    int k = 0;
+    for (; k + 7 < n; k += 8) {
+        for (int i = 0; i < 8; ++i, u += du, v += dv) {
+            const std::int64_t fu = u - 32768, fv = v - 32768;
+            const std::int64_t x0 = std::clamp(fu >> 16, bx0, bx1), x1 = std::clamp((fu >> 16) + 1, bx0, bx1);
+            const std::uint32_t* r0 = src.data + std::clamp(fv >> 16, by0, by1) * src.stride;
+            const std::uint32_t* r1 = src.data + std::clamp((fv >> 16) + 1, by0, by1) * src.stride;
+            t00[i] = r0[x0], t01[i] = r0[x1], t10[i] = r1[x0], t11[i] = r1[x1];
+            const auto a = static_cast<std::uint32_t>((fu & 0xFFFF) >> 8), b = static_cast<std::uint32_t>((fv & 0xFFFF) >> 8);
+            wx[i] = a | (a << 16), wy[i] = b | (b << 16);
+        }
+        const __m256i a00 = Load8(t00), a01 = Load8(t01), a10 = Load8(t10), a11 = Load8(t11), x = Load8(wx),
+                      y = Load8(wy);
+        const __m256i xLo = _mm256_unpacklo_epi32(x, x), xHi = _mm256_unpackhi_epi32(x, x);
+        const __m256i yLo = _mm256_unpacklo_epi32(y, y), yHi = _mm256_unpackhi_epi32(y, y);
+        __m256i lo = LerpLanes8(LerpLanes8(_mm256_unpacklo_epi8(a00, zero), _mm256_unpacklo_epi8(a01, zero), xLo),
+                                LerpLanes8(_mm256_unpacklo_epi8(a10, zero), _mm256_unpacklo_epi8(a11, zero), xLo), yLo);
+        __m256i hi = LerpLanes8(LerpLanes8(_mm256_unpackhi_epi8(a00, zero), _mm256_unpackhi_epi8(a01, zero), xHi),
+                                LerpLanes8(_mm256_unpackhi_epi8(a10, zero), _mm256_unpackhi_epi8(a11, zero), xHi), yHi);
+        if (!tint.isWhite) {
+            lo = TintLanes8(lo, tintLanes);
+            hi = TintLanes8(hi, tintLanes);
+        }
+        OverEight(out + k, lo, hi);
+    }
+    return k;
+}
+
+// The loops below return how many pixels they did (whole groups of eight); the caller does the rest.
+BINGO_AVX2 int OverSpanAvx2(std::uint32_t* out, int n, std::uint32_t src) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i s = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(src)), zero);
+    int k = 0;
+    for (; k + 7 < n; k += 8) {
+        __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + k));
+        __m256i lo = BlendLanes8(_mm256_unpacklo_epi8(d, zero), s), hi = BlendLanes8(_mm256_unpackhi_epi8(d, zero), s);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + k), _mm256_packus_epi16(lo, hi));
+    }
+    return k;
+}
+
+// A 1:1 row: texel columns x0 of texel row r, tinted, over out.
+BINGO_AVX2 std::ptrdiff_t CopyRowAvx2(std::uint32_t* out, const std::uint32_t* r, const std::int32_t* x0,
+                                      std::ptrdiff_t n, const FixedTint& tint) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i tintLanes = TintLanes8Of(tint);
+    std::ptrdiff_t k = 0;
+    for (; k + 7 < n; k += 8) {
+        __m256i t = x0[k + 7] == x0[k] + 7
+                        ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(r + x0[k]))
+                        : _mm256_setr_epi32(static_cast<int>(r[x0[k]]), static_cast<int>(r[x0[k + 1]]),
+                                            static_cast<int>(r[x0[k + 2]]), static_cast<int>(r[x0[k + 3]]),
+                                            static_cast<int>(r[x0[k + 4]]), static_cast<int>(r[x0[k + 5]]),
+                                            static_cast<int>(r[x0[k + 6]]), static_cast<int>(r[x0[k + 7]]));
+        __m256i lo = _mm256_unpacklo_epi8(t, zero), hi = _mm256_unpackhi_epi8(t, zero);
+        if (!tint.isWhite) {
+            lo = TintLanes8(lo, tintLanes);
+            hi = TintLanes8(hi, tintLanes);
+        }
+        OverEight(out + k, lo, hi);
+    }
+    return k;
+}
+
+// A filtered row: h0 blended towards h1 by wy (h0 alone when wy is 0), tinted, over out.
+BINGO_AVX2 std::ptrdiff_t BlendRowsAvx2(std::uint32_t* out, const std::uint32_t* h0, const std::uint32_t* h1,
+                                        std::uint32_t wy, std::ptrdiff_t n, const FixedTint& tint) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i tintLanes = TintLanes8Of(tint);
+    const __m256i wyLanes = _mm256_set1_epi16(static_cast<short>(wy));
+    std::ptrdiff_t k = 0;
+    for (; k + 7 < n; k += 8) {
+        __m256i t = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(h0 + k));
+        __m256i lo = _mm256_unpacklo_epi8(t, zero), hi = _mm256_unpackhi_epi8(t, zero);
+        if (wy != 0) {
+            __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(h1 + k));
+            lo = LerpLanes8(lo, _mm256_unpacklo_epi8(b, zero), wyLanes);
+            hi = LerpLanes8(hi, _mm256_unpackhi_epi8(b, zero), wyLanes);
+        }
+        if (!tint.isWhite) {
+            lo = TintLanes8(lo, tintLanes);
+            hi = TintLanes8(hi, tintLanes);
+        }
+        OverEight(out + k, lo, hi);
+    }
+    return k;
+}
+#endif
+
 // Source-over of one colour along a span.
 void OverSpan(std::uint32_t* out, int n, std::uint32_t src) {
     int k = 0;
+#if defined(BINGO_RASTER_AVX2)
+    if (HasAvx2) k = OverSpanAvx2(out, n, src);
+#endif
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     const __m128i s = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(src)), zero);
@@ -182,12 +371,16 @@ PixelBox CoverBox(const Affine& toPixel, const LocalBox& box, const PixelBox& cl
                   *std::max_element(ys, ys + 4), clip);
 }
 
-// Walks the rows of a parallelogram; row(py, pxLo, pxHi, lx, ly, dlx, dly) gets the covered span and the local
-// position of its first pixel centre with the per-pixel step.
+// Walks the rows of a parallelogram; row(py, pxLo, pxHi, lx, ly, dlx, dly, skip) gets the covered span within
+// the clip, the local position of the centre of the first pixel the shape covers on that row, clip or not,
+// with the per-pixel step, and how many pixels the clip skips of it (pxLo is that many past it). Loops that
+// step texel positions start from the unclipped pixel and skip ahead in whole steps, so a pixel comes out the
+// same whatever clip it is drawn under (a band, a redrawn box, a mask).
 template <class Row>
 void ForEachSpan(const PixelBuffer& dst, PixelBox clip, const Affine& toPixel, const LocalBox& box, Row&& row) {
     if (!toPixel.IsInvertible() || box.x1 <= box.x0 || box.y1 <= box.y0) return;
-    PixelBox area = CoverBox(toPixel, box, clip.Intersect(BufferBox(dst)));
+    const PixelBox whole = CoverBox(toPixel, box, BufferBox(dst));
+    const PixelBox area = whole.Intersect(clip);
     if (area.IsEmpty()) return;
     Affine inv = toPixel.Inverse();
     for (int py = area.y0; py < area.y1; ++py) {
@@ -195,11 +388,13 @@ void ForEachSpan(const PixelBuffer& dst, PixelBox clip, const Affine& toPixel, c
         // Local position of the centre of column 0 (cx = 0.5 is folded in by NarrowSpan's centre convention).
         float lx0 = inv.c * cy + inv.tx;
         float ly0 = inv.d * cy + inv.ty;
-        int lo = area.x0, hi = area.x1;
-        if (!NarrowSpan(lx0, inv.a, box.x0, box.x1, lo, hi)) continue;
-        if (!NarrowSpan(ly0, inv.b, box.y0, box.y1, lo, hi)) continue;
-        float cx = static_cast<float>(lo) + 0.5f;
-        row(py, lo, hi, lx0 + inv.a * cx, ly0 + inv.b * cx, inv.a, inv.b);
+        int from = whole.x0, to = whole.x1;
+        if (!NarrowSpan(lx0, inv.a, box.x0, box.x1, from, to)) continue;
+        if (!NarrowSpan(ly0, inv.b, box.y0, box.y1, from, to)) continue;
+        const int lo = std::max(from, area.x0), hi = std::min(to, area.x1);
+        if (lo >= hi) continue;
+        float cx = static_cast<float>(from) + 0.5f;
+        row(py, lo, hi, lx0 + inv.a * cx, ly0 + inv.b * cx, inv.a, inv.b, lo - from);
     }
 }
 
@@ -283,7 +478,7 @@ void Fill(PixelBuffer dst, PixelBox box, std::uint32_t premultiplied) {
 void FillQuad(PixelBuffer dst, PixelBox clip, const Affine& toPixel, LocalBox box, Tint color) {
     std::uint32_t src = FixedTint(color).Apply(0xFFFFFFFFu);
     if ((src >> 24) == 0) return;
-    ForEachSpan(dst, clip, toPixel, box, [&](int py, int lo, int hi, float, float, float, float) {
+    ForEachSpan(dst, clip, toPixel, box, [&](int py, int lo, int hi, float, float, float, float, int) {
         std::uint32_t* row = dst.data + static_cast<std::ptrdiff_t>(py) * dst.stride;
         if ((src >> 24) == 255) {
             std::fill(row + lo, row + hi, src);
@@ -306,11 +501,13 @@ void DrawQuadGeneric(PixelBuffer dst, PixelBox clip, const Affine& toPixel, Loca
     float duDx = inv.a * su, dvDx = inv.b * sv, duDy = inv.c * su, dvDy = inv.d * sv;
     bool oneToOne = std::fabs(std::fabs(duDx) - 1) < 1e-3f && std::fabs(std::fabs(dvDy) - 1) < 1e-3f &&
                     std::fabs(dvDx) < 1e-4f && std::fabs(duDy) < 1e-4f;
-    ForEachSpan(dst, clip, toPixel, box, [&](int py, int lo, int hi, float lx, float ly, float dlx, float dly) {
+    ForEachSpan(dst, clip, toPixel, box,
+                [&](int py, int lo, int hi, float lx, float ly, float dlx, float dly, int skip) {
         std::uint32_t* row = dst.data + static_cast<std::ptrdiff_t>(py) * dst.stride;
         // Texel positions in 16.16 fixed point, stepped per pixel.
-        std::int64_t u = Fixed(map.u0 + (lx - box.x0) * su), v = Fixed(map.v0 + (ly - box.y0) * sv);
         std::int64_t du = Fixed(dlx * su), dv = Fixed(dly * sv);
+        std::int64_t u = Fixed(map.u0 + (lx - box.x0) * su) + du * skip;
+        std::int64_t v = Fixed(map.v0 + (ly - box.y0) * sv) + dv * skip;
         const std::int64_t bx0 = bounds.x0, bx1 = bounds.x1 - 1, by0 = bounds.y0, by1 = bounds.y1 - 1;
         if (oneToOne) {
             for (int px = lo; px < hi; ++px, u += du, v += dv) {
@@ -377,6 +574,9 @@ void DrawAxisAligned(PixelBuffer dst, PixelBox clip, const Affine& toPixel, Loca
         const std::int32_t* x1 = columns.x1.data();
         const std::uint16_t* w4 = columns.w4.data();
         std::size_t k = 0;
+#if defined(BINGO_RASTER_AVX2)
+        if (HasAvx2) k = FilterRowAvx2(slot.pixels.data(), r, x0, x1, w4, n);
+#endif
 #if defined(__SSE2__)
         for (; k + 1 < n; k += 2) {
             __m128i wx = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w4 + k * 4));
@@ -387,14 +587,15 @@ void DrawAxisAligned(PixelBuffer dst, PixelBox clip, const Affine& toPixel, Loca
         for (; k < n; ++k) slot.pixels[k] = Lerp8(r[x0[k]], r[x1[k]], w4[k * 4]);
         return slot.pixels.data();
     };
-    ForEachSpan(dst, clip, toPixel, box, [&](int py, int lo, int hi, float lx, float ly, float dlx, float) {
+    ForEachSpan(dst, clip, toPixel, box, [&](int py, int lo, int hi, float lx, float ly, float dlx, float, int skip) {
         const auto n = static_cast<std::ptrdiff_t>(hi - lo);
         if (lo != tableLo || hi != tableHi) {
             rows[0].texelRow = rows[1].texelRow = -1;
             tableLo = lo;
             tableHi = hi;
             columns.Resize(static_cast<std::size_t>(n));
-            std::int64_t u = Fixed(map.u0 + (lx - box.x0) * su), du = Fixed(dlx * su);
+            const std::int64_t du = Fixed(dlx * su);
+            std::int64_t u = Fixed(map.u0 + (lx - box.x0) * su) + du * skip;
             for (std::ptrdiff_t k = 0; k < n; ++k, u += du) {
                 std::int64_t fu = oneToOne ? u : u - 32768;  // bilinear texel centres sit at +0.5
                 columns.x0[static_cast<std::size_t>(k)] = static_cast<std::int32_t>(std::clamp(fu >> 16, bx0, bx1));
@@ -413,6 +614,9 @@ void DrawAxisAligned(PixelBuffer dst, PixelBox clip, const Affine& toPixel, Loca
 #endif
         if (oneToOne) {
             const std::uint32_t* r = src.data + std::clamp(v >> 16, by0, by1) * src.stride;
+#if defined(BINGO_RASTER_AVX2)
+            if (HasAvx2) k = CopyRowAvx2(out, r, x0, n, tint);
+#endif
 #if defined(__SSE2__)
             for (; k + 3 < n; k += 4) {
                 // Columns of a 1:1 copy step by 0 or 1 the same way, so a rise of 3 means four in a row.
@@ -436,6 +640,9 @@ void DrawAxisAligned(PixelBuffer dst, PixelBox clip, const Affine& toPixel, Loca
         // A zero weight gives Lerp8's first pixel exactly, so a row on a texel row's centre needs one texel row.
         const std::uint32_t* h0 = FilteredRow(std::clamp(fv >> 16, by0, by1), -1);
         const std::uint32_t* h1 = wy == 0 ? h0 : FilteredRow(std::clamp((fv >> 16) + 1, by0, by1), slotOf(h0));
+#if defined(BINGO_RASTER_AVX2)
+        if (HasAvx2) k = BlendRowsAvx2(out, h0, h1, wy, n, tint);
+#endif
 #if defined(__SSE2__)
         const __m128i wyLanes = _mm_set1_epi16(static_cast<short>(wy));
         for (; k + 3 < n; k += 4) {
@@ -463,14 +670,19 @@ void DrawAxisAligned(PixelBuffer dst, PixelBox clip, const Affine& toPixel, Loca
 void DrawTransformed(PixelBuffer dst, PixelBox clip, const Affine& toPixel, LocalBox box, ConstPixelBuffer src,
                      const TexelMap& map, const QuadSetup& q) {
     const std::int64_t bx0 = q.bounds.x0, bx1 = q.bounds.x1 - 1, by0 = q.bounds.y0, by1 = q.bounds.y1 - 1;
+#if defined(BINGO_RASTER_AVX2)
+    const std::int64_t texels[4] = {bx0, bx1, by0, by1};
+#endif
     const __m128i tintLanes = _mm_set_epi16(static_cast<short>(q.tint.a), static_cast<short>(q.tint.r),
                                             static_cast<short>(q.tint.g), static_cast<short>(q.tint.b),
                                             static_cast<short>(q.tint.a), static_cast<short>(q.tint.r),
                                             static_cast<short>(q.tint.g), static_cast<short>(q.tint.b));
-    ForEachSpan(dst, clip, toPixel, box, [&](int py, int lo, int hi, float lx, float ly, float dlx, float dly) {
+    ForEachSpan(dst, clip, toPixel, box,
+                [&](int py, int lo, int hi, float lx, float ly, float dlx, float dly, int skip) {
         std::uint32_t* out = dst.data + static_cast<std::ptrdiff_t>(py) * dst.stride;
-        std::int64_t u = Fixed(map.u0 + (lx - box.x0) * q.su), v = Fixed(map.v0 + (ly - box.y0) * q.sv);
         const std::int64_t du = Fixed(dlx * q.su), dv = Fixed(dly * q.sv);
+        std::int64_t u = Fixed(map.u0 + (lx - box.x0) * q.su) + du * skip;
+        std::int64_t v = Fixed(map.v0 + (ly - box.y0) * q.sv) + dv * skip;
         // The four texels around a pixel's texel position and its two weights.
         struct Taps {
             std::uint32_t t00, t01, t10, t11;
@@ -494,6 +706,9 @@ void DrawTransformed(PixelBuffer dst, PixelBox clip, const Affine& toPixel, Loca
             return q.tint.isWhite ? c : TintLanes(c, tintLanes);
         };
         int px = lo;
+#if defined(BINGO_RASTER_AVX2)
+        if (HasAvx2) px += TransformedRowAvx2(out + lo, hi - lo, u, v, du, dv, src, texels, q.tint);
+#endif
         for (; px + 3 < hi; px += 4) {
             Taps t0 = taps(), t1 = taps(), t2 = taps(), t3 = taps();
             OverFour(out + px, filtered(t0, t1), filtered(t2, t3));
@@ -529,14 +744,15 @@ void DrawQuad(PixelBuffer dst, PixelBox clip, const Affine& toPixel, LocalBox bo
               const TexelMap& map, Tint tint) {
     const QuadSetup q = SetUpQuad(src, map, box, tint);
     if (!q.drawable) return;
-    PixelBox cover = CoverBox(toPixel, box, clip.Intersect(BufferBox(dst)));
-    if (cover.IsEmpty()) return;
+    if (CoverBox(toPixel, box, clip.Intersect(BufferBox(dst))).IsEmpty()) return;
+    // Judged on the whole quad, so that every clip of it takes the same loop.
+    const PixelBox cover = CoverBox(toPixel, box, BufferBox(dst));
     std::uint32_t texel = 0;
     if (IsUniformPatch(src, q.bounds, static_cast<std::int64_t>(cover.x1 - cover.x0) * (cover.y1 - cover.y0), texel)) {
         // One colour over the same spans the texel loops would cover.
         std::uint32_t colour = q.tint.Apply(texel);
         if ((colour >> 24) == 0) return;
-        ForEachSpan(dst, clip, toPixel, box, [&](int py, int lo, int hi, float, float, float, float) {
+        ForEachSpan(dst, clip, toPixel, box, [&](int py, int lo, int hi, float, float, float, float, int) {
             std::uint32_t* row = dst.data + static_cast<std::ptrdiff_t>(py) * dst.stride;
             if ((colour >> 24) == 255)
                 std::fill(row + lo, row + hi, colour);

@@ -25,11 +25,25 @@ public:
 
     bool Empty() const { return calls.empty(); }
     void Clear();
-    // Every call in order, each clipped to the rows [band.y0, band.y1) as well as its own clip.
-    void Replay(PixelBuffer dst, int rowFrom, int rowTo) const;
-    // The whole list over `dst`, split into bands run on the raster threads (on this thread alone when there
-    // are none or the target is small).
+    // Every call in order, each clipped to `area` as well as its own clip.
+    void Replay(PixelBuffer dst, PixelBox area) const;
+    // The list over `area` of `dst` (all of it by default), split into bands run on the raster threads (on this
+    // thread alone when there are none or the area is small).
     void ReplayInBands(PixelBuffer dst) const;
+    void ReplayInBands(PixelBuffer dst, PixelBox area) const;
+
+    // Whether the first call fills all of `whole`: then every pixel there is the list's alone, whatever the
+    // target held before, and replaying any part of it gives the pixels a whole replay would.
+    bool StartsByFilling(PixelBox whole) const;
+    // Where replaying this list can give other pixels than `before` gave: the boxes of the calls the two do not
+    // share in order, merged into a few boxes (at most MaxChanges); empty when the lists are the same. A pixel
+    // outside them is covered by the same calls, in the same order, in both. Calls are the same when every
+    // argument is (bit for bit) and they read the same texels, so whoever records must keep `before`'s
+    // textures alive, or a new texture could take an old one's address.
+    std::vector<PixelBox> Changes(const RasterList& before) const;
+    static constexpr int MaxChanges = 8;
+
+    void Swap(RasterList& other) noexcept;
 
 private:
     enum class Kind : std::uint8_t { Fill, FillQuad, DrawQuad, DrawTriangles };
@@ -45,6 +59,9 @@ private:
         Tint tint;
         std::uint32_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
     };
+    std::uint64_t Hash(const Call& c) const;
+    bool Same(const Call& a, const RasterList& other, const Call& b) const;
+
     std::vector<Call> calls;
     std::vector<RasterVertex> vertices;
     std::vector<int> indices;

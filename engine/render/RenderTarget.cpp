@@ -50,7 +50,10 @@ void RenderTarget::Resize(int w, int h) {
     clips.clear();
     pending.Clear();
     held.clear();
+    last.Clear();
+    lastHeld.clear();
     Clear(Color::Clear());
+    redrawAll = true;
 }
 
 detail::PixelBuffer RenderTarget::Buffer() const {
@@ -68,16 +71,58 @@ SDL_Surface* RenderTarget::Surface() const {
 }
 
 void RenderTarget::BeginBatch() {
-    // Recording only pays when the replay is spread over threads; on one it would be a copy of every call.
-    batching = detail::RasterThreadsFor(width, height) > 1;
+    // Recording only pays when the replay is spread over threads or compared with the last frame; on one
+    // thread alone it would be a copy of every call.
+    batching = tracking || detail::RasterThreadsFor(width, height) > 1;
+    direct = false;
 }
 
 void RenderTarget::EndBatch() {
-    Flush();
+    const bool wasBatching = batching;
     batching = false;
+    damage.clear();
+    if (!tracking || !wasBatching) {
+        Flush();
+        damage.push_back(Whole());
+        return;
+    }
+    // Both frames must own every pixel they cover for the old pixels outside the changes to be the new ones.
+    const bool owned = pending.StartsByFilling(Whole());
+    if (direct || redrawAll || !owned) {
+        damage.push_back(Whole());
+        pending.ReplayInBands(Buffer());
+    } else {
+        damage = pending.Changes(last);
+        for (detail::PixelBox& box : damage) {
+            box = box.Intersect(Whole());
+            pending.ReplayInBands(Buffer(), box);
+        }
+        std::erase_if(damage, [](const detail::PixelBox& box) { return box.IsEmpty(); });
+    }
+    redrawAll = direct || !owned;
+    direct = false;
+    last.Swap(pending);
+    pending.Clear();
+    lastHeld.swap(held);
+    held.clear();
+}
+
+void RenderTarget::TrackDamage(bool on) {
+    if (on == tracking) return;
+    tracking = on;
+    last.Clear();
+    lastHeld.clear();
+    redrawAll = true;
+}
+
+void RenderTarget::RedrawAll() { redrawAll = true; }
+
+void RenderTarget::Drawn() {
+    if (tracking) redrawAll = true;
 }
 
 void RenderTarget::Flush() const {
+    if (batching && tracking) direct = true;  // what is written now is not in the list to compare
     if (pending.Empty()) return;
     pending.ReplayInBands(Buffer());
     pending.Clear();
@@ -101,14 +146,17 @@ void RenderTarget::Clear(Color color) {
         pending.Fill({0, 0, width, height}, colour);
         return;
     }
+    Drawn();
     detail::Fill(Buffer(), {0, 0, width, height}, colour);
 }
 
 void RenderTarget::FillQuad(const detail::Affine& toPixel, detail::LocalBox box, detail::Tint color) {
     if (batching)
         pending.FillQuad(Clip(), toPixel, box, color);
-    else
+    else {
+        Drawn();
         detail::FillQuad(Buffer(), Clip(), toPixel, box, color);
+    }
 }
 
 void RenderTarget::Quad(const detail::Affine& toPixel, detail::LocalBox box, const Texture& texture,
@@ -118,6 +166,7 @@ void RenderTarget::Quad(const detail::Affine& toPixel, detail::LocalBox box, con
         return;
     }
     Flush();
+    Drawn();
     detail::DrawQuad(Buffer(), Clip(), toPixel, box, texture.Pixels(), map, tint);
 }
 
@@ -248,6 +297,7 @@ void RenderTarget::DrawMesh(const Matrix2D& toScreen, const Mesh& mesh, const Te
             pending.DrawTriangles(Clip(), raster, triangles, texture ? &pixels : nullptr, bounds);
         } else {
             Flush();
+            Drawn();
             detail::DrawTriangles(Buffer(), Clip(), raster, triangles, texture ? &pixels : nullptr, bounds);
         }
         raster.clear();

@@ -43,6 +43,19 @@ public:
     void BeginBatch();
     void EndBatch();
 
+    // A target that tracks damage (the window's canvas) records every batch and keeps it until the next, whose
+    // EndBatch then redraws only the pixels whose calls differ from the last batch's (RasterList::Changes):
+    // what moved, appeared, went, was tinted or re-texted. The pixels are those of a whole redraw. A batch
+    // that does not begin by clearing the whole target, one that reads or writes the pixels directly in
+    // between, and the first after a resize or RedrawAll are redrawn whole. Drawing or writing the pixels
+    // outside a batch needs a RedrawAll. Off by default: a target drawn once (a screenshot) gains nothing.
+    void TrackDamage(bool on);
+    bool TracksDamage() const { return tracking; }
+    void RedrawAll();
+    // The boxes (pixel rows counted from the top) the last EndBatch redrew, at most a few; empty when it drew
+    // nothing. A target that does not track damage reports its whole self after every batch.
+    const std::vector<detail::PixelBox>& Damage() const { return damage; }
+
     // Everything drawn is limited to the intersection of the pushed screen rectangles (masks nest).
     void PushClip(const Rect& screenRect);
     void PopClip();
@@ -86,9 +99,18 @@ private:
     int width = 0;
     int height = 0;
     std::vector<detail::PixelBox> clips;
+    void Drawn();  // a draw outside a batch
+    detail::PixelBox Whole() const { return {0, 0, width, height}; }
+
     bool batching = false;
     mutable detail::RasterList pending;
     mutable std::vector<std::shared_ptr<const Texture>> held;
+    bool tracking = false;
+    bool redrawAll = true;
+    mutable bool direct = false;  // the pixels were used directly in this batch
+    detail::RasterList last;      // the last batch, with the textures it read
+    std::vector<std::shared_ptr<const Texture>> lastHeld;
+    std::vector<detail::PixelBox> damage;
 };
 
 }  // namespace engine

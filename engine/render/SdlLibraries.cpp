@@ -77,6 +77,13 @@ BINGO_FORWARD(Sdl, int, SDL_GetDisplayUsableBounds, (int displayIndex, SDL_Rect*
               -1)
 BINGO_FORWARD(Sdl, int, SDL_GetWindowDisplayMode, (SDL_Window * window, SDL_DisplayMode* mode), (window, mode),
               -1)
+BINGO_FORWARD(Sdl, SDL_Surface*, SDL_GetWindowSurface, (SDL_Window * window), (window), nullptr)
+BINGO_FORWARD(Sdl, int, SDL_UpdateWindowSurface, (SDL_Window * window), (window), -1)
+BINGO_FORWARD(Sdl, int, SDL_UpdateWindowSurfaceRects, (SDL_Window * window, const SDL_Rect* rects, int numrects),
+              (window, rects, numrects), -1)
+BINGO_FORWARD(Sdl, int, SDL_SetSurfaceBlendMode, (SDL_Surface * surface, SDL_BlendMode mode), (surface, mode), -1)
+BINGO_FORWARD(Sdl, int, SDL_UpperBlit, (SDL_Surface * src, const SDL_Rect* srcrect, SDL_Surface* dst, SDL_Rect* dstrect),
+              (src, srcrect, dst, dstrect), -1)
 BINGO_FORWARD(Sdl, SDL_Renderer*, SDL_CreateRenderer, (SDL_Window * window, int index, Uint32 flags),
               (window, index, flags), nullptr)
 BINGO_FORWARD(Sdl, void, SDL_DestroyRenderer, (SDL_Renderer * renderer), (renderer), void())

@@ -6,15 +6,19 @@
 
 #include <unistd.h>
 
+#include <SDL.h>
 #include <SDL_image.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/backend/Backend.h"
 #include "engine/core/Scene.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/testing/Harness.h"
@@ -25,6 +29,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 namespace {
@@ -107,6 +112,88 @@ TEST(WindowChild, RunsTheDemoInAWindow) {
         EXPECT_EQ(backend->Run({30, std::nullopt}), 30);
         ASSERT_TRUE(Backend::SaveScreenshot(png.string()));
     }
+    EXPECT_EQ(harness.console.Count(LogType::Warning), 0) << harness.console.Text();
+}
+
+// The window shows what drawing each frame whole would: after a whole first frame, a tap on the toggle and a
+// drag of the slider are sent by their changed boxes alone, and the window's own pixels (what goes to the X
+// server) must then match a whole redraw of the scene.
+TEST(Window, FramesSentByTheirChangesLeaveTheWindowShowingAWholeRedraw) {
+    std::filesystem::path xvfb = FindOnPath("Xvfb");
+    if (xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed (tools/install-deps.sh installs it)";
+    XServer server(xvfb);
+    ASSERT_FALSE(server.display.empty()) << "Xvfb did not report a display";
+    auto dir = std::filesystem::temp_directory_path() / ("window-damage-test-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    EXPECT_EQ(RunTestOnDisplay(server.display, "WindowChild.SendsFramesByTheirChanges", ChildOutput, dir / "unused"),
+              0);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(WindowChild, SendsFramesByTheirChanges) {
+    if (!std::getenv(ChildOutput))
+        GTEST_SKIP() << "runs only as the child of Window.FramesSentByTheirChangesLeaveTheWindowShowingAWholeRedraw";
+    Harness harness(BINGO_ASSETS_DIR);
+    RegisterMedia();
+    auto backend = Backend::Create(Backend::Kind::Window);
+    ASSERT_EQ(backend->GetKind(), Backend::Kind::Window) << harness.console.Text();
+    ASSERT_TRUE(SceneManager::LoadScene("Demo"));
+    ASSERT_EQ(backend->Run({5, std::nullopt}), 5);
+    ASSERT_NE(Renderer::PresentTarget(), nullptr);
+    ASSERT_TRUE(Renderer::PresentTarget()->TracksDamage());
+    SDL_Window* window = SDL_GetWindowFromID(1);
+    ASSERT_NE(window, nullptr);
+
+    // Every pixel of the window's surface against a whole redraw (its own alpha byte is the display's, not
+    // ours); the damage of the last frame must have been part of the screen only, or nothing was tested.
+    auto expectWindowShowsAWholeRedraw = [&](const char* when) {
+        RenderTarget whole(Screen::width, Screen::height);
+        Renderer::DrawFrame(whole);
+        const std::vector<std::uint32_t> expected = FramePixels(whole);
+        SDL_Surface* shown = SDL_GetWindowSurface(window);
+        ASSERT_NE(shown, nullptr) << when;
+        ASSERT_EQ(shown->w, whole.Width()) << when;
+        ASSERT_EQ(shown->h, whole.Height()) << when;
+        std::size_t wrong = 0, first = 0;
+        for (int y = 0; y < shown->h; ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(shown->pixels) +
+                                                                     static_cast<std::ptrdiff_t>(y) * shown->pitch);
+            for (int x = 0; x < shown->w; ++x) {
+                const std::size_t i = static_cast<std::size_t>(y) * static_cast<std::size_t>(shown->w) +
+                                      static_cast<std::size_t>(x);
+                if ((row[x] & 0xFFFFFFu) != (expected[i] & 0xFFFFFFu) && wrong++ == 0) first = i;
+            }
+        }
+        EXPECT_EQ(wrong, 0u) << when << ": the first at x " << first % static_cast<std::size_t>(shown->w)
+                             << ", row " << first / static_cast<std::size_t>(shown->w);
+    };
+    auto center = [](const char* path) {
+        GameObject* o = GameObject::Find(path);
+        return o ? UiSystem::ScreenCenterOf(*o) : std::nullopt;
+    };
+    std::optional<Vector2> toggle = center("Canvas/Controls/SoundToggle");
+    std::optional<Vector2> handle = center("Canvas/Controls/VolumeSlider/HandleArea/Handle");
+    ASSERT_TRUE(toggle && handle);
+
+    PushMouse(SDL_MOUSEMOTION, *toggle);
+    PushMouse(SDL_MOUSEBUTTONDOWN, *toggle);
+    PushMouse(SDL_MOUSEBUTTONUP, *toggle);
+    backend->Run({2, std::nullopt});
+    const std::vector<detail::PixelBox>& damage = Renderer::PresentTarget()->Damage();
+    std::int64_t area = 0;
+    for (const detail::PixelBox& b : damage) area += static_cast<std::int64_t>(b.x1 - b.x0) * (b.y1 - b.y0);
+    EXPECT_LT(area, static_cast<std::int64_t>(Screen::width) * Screen::height / 2) << "the toggle redrew most of it";
+    expectWindowShowsAWholeRedraw("after a tap on the toggle");
+
+    PushMouse(SDL_MOUSEMOTION, *handle);
+    PushMouse(SDL_MOUSEBUTTONDOWN, *handle);
+    for (int step = 1; step <= 4; ++step) {
+        PushMouse(SDL_MOUSEMOTION, *handle - Vector2(25.0f * static_cast<float>(step), 0));
+        backend->Run({1, std::nullopt});
+    }
+    PushMouse(SDL_MOUSEBUTTONUP, *handle - Vector2(100, 0));
+    backend->Run({2, std::nullopt});
+    expectWindowShowsAWholeRedraw("after a drag of the slider");
     EXPECT_EQ(harness.console.Count(LogType::Warning), 0) << harness.console.Text();
 }
 

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/backend/FramePacer.h"
@@ -67,14 +70,28 @@ std::unique_ptr<Backend> SdlWindowBackend::Create() {
         Console::Warning(std::string("Window: could not be opened: ") + SDL_GetError());
         return nullptr;
     }
-    backend->renderer =
-        SDL_CreateRenderer(backend->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!backend->renderer)
-        backend->renderer = SDL_CreateRenderer(backend->window, -1, SDL_RENDERER_SOFTWARE);
-    if (!backend->renderer) {
-        Console::Warning(std::string("Window: no renderer: ") + SDL_GetError());
-        return nullptr;
+    // The canvas is drawn in software, so its changed boxes are copied straight into the window's own pixels
+    // and only those are sent to the display; a GPU renderer would only copy the canvas again, and its driver
+    // (a software one under a virtual X server) costs memory and threads of its own. A renderer presents
+    // only where the window has no surface. Left to itself SDL backs that surface with a GL texture, which
+    // under a virtual X server starts a software GL driver of a dozen threads and tens of megabytes to copy
+    // the pixels once more; the display's own shared memory takes them as they are.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    backend->windowSurface = SDL_GetWindowSurface(backend->window);
+    if (!backend->windowSurface) {
+        backend->renderer =
+            SDL_CreateRenderer(backend->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!backend->renderer)
+            backend->renderer = SDL_CreateRenderer(backend->window, -1, SDL_RENDERER_SOFTWARE);
+        if (!backend->renderer) {
+            Console::Warning(std::string("Window: no renderer: ") + SDL_GetError());
+            return nullptr;
+        }
     }
+    // Only what changed is redrawn, uploaded and presented; BINGO_FULL_REDRAW=1 redraws every frame whole
+    // (to compare the cost).
+    const char* full = std::getenv("BINGO_FULL_REDRAW");
+    backend->canvas.TrackDamage(!(full && std::strcmp(full, "1") == 0));
     backend->UpdateScreenSize();
     backend->UpdateRefreshRate();
     Renderer::Install();
@@ -96,8 +113,15 @@ SdlWindowBackend::~SdlWindowBackend() {
 
 void SdlWindowBackend::UpdateScreenSize() {
     int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0)
-        SDL_GetWindowSize(window, &w, &h);
+    if (!renderer) {
+        // A resize replaces the window's surface.
+        windowSurface = SDL_GetWindowSurface(window);
+        uploadAll = true;
+        if (windowSurface) w = windowSurface->w, h = windowSurface->h;
+    } else if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0) {
+        w = h = 0;
+    }
+    if (w <= 0 || h <= 0) SDL_GetWindowSize(window, &w, &h);
     Screen::SetSize(w, h);
     canvas.Resize(Screen::width, Screen::height);
 }
@@ -120,6 +144,8 @@ void SdlWindowBackend::HandleEvent(const SDL_Event& e) {
                 UpdateScreenSize();
             else if (e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
                 UpdateRefreshRate();
+            else if (e.window.event == SDL_WINDOWEVENT_EXPOSED)
+                presentAgain = true;
             else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
                 Application::SetFocus(true);
             else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
@@ -165,6 +191,14 @@ void SdlWindowBackend::HandleEvent(const SDL_Event& e) {
         case SDL_TEXTINPUT:
             Input::FeedText(e.text.text);
             break;
+        case SDL_RENDER_TARGETS_RESET:
+            presentAgain = true;
+            break;
+        case SDL_RENDER_DEVICE_RESET:
+            // The textures are gone with the device: make the canvas's again.
+            if (texture) SDL_DestroyTexture(texture);
+            texture = nullptr;
+            break;
         default:
             break;
     }
@@ -190,6 +224,60 @@ float SdlWindowBackend::NextDeltaTime() {
 }
 
 void SdlWindowBackend::EndFrame() {
+    if (renderer)
+        PresentThroughRenderer();
+    else
+        PresentToWindowSurface();
+    // Paced even when the renderer reports vsync: some displays (a virtual X server, a software GL driver)
+    // accept it and never block, and the frame would be redrawn as fast as the CPU allows; the window's
+    // surface has no vsync at all.
+    double spent = static_cast<double>(SDL_GetPerformanceCounter() - lastCounter) /
+                   static_cast<double>(SDL_GetPerformanceFrequency());
+    const double minFrame = FramePacer::MinFrameSeconds(Application::targetFrameRate, refreshRate);
+    if (unsigned ms = FramePacer::SleepMilliseconds(spent, minFrame)) SDL_Delay(ms);
+}
+
+void SdlWindowBackend::PresentToWindowSurface() {
+    SDL_Surface* surface = canvas.Surface();
+    if (!windowSurface) UpdateScreenSize();
+    SDL_Surface* out = windowSurface;
+    if (!out) return;
+    // A frame that changed nothing sends nothing: the window keeps showing the last one.
+    const bool whole = uploadAll || presentAgain || out->w != surface->w || out->h != surface->h;
+    const std::vector<detail::PixelBox>& damage = canvas.Damage();
+    if (!whole && damage.empty()) return;
+    std::vector<SDL_Rect> rects;
+    if (whole)
+        rects.push_back({0, 0, std::min(out->w, surface->w), std::min(out->h, surface->h)});
+    else
+        for (const detail::PixelBox& box : damage) rects.push_back({box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0});
+    // The canvas's pixels are premultiplied over an opaque clear, so they are the colours shown.
+    const bool sameLayout = out->format->format == SDL_PIXELFORMAT_ARGB8888 ||
+                            out->format->format == SDL_PIXELFORMAT_RGB888;
+    if (SDL_MUSTLOCK(out)) SDL_LockSurface(out);
+    for (SDL_Rect& r : rects) {
+        if (sameLayout) {
+            for (int y = r.y; y < r.y + r.h; ++y)
+                std::memcpy(static_cast<std::uint8_t*>(out->pixels) + static_cast<std::ptrdiff_t>(y) * out->pitch +
+                                static_cast<std::ptrdiff_t>(r.x) * 4,
+                            static_cast<const std::uint8_t*>(surface->pixels) +
+                                static_cast<std::ptrdiff_t>(y) * surface->pitch + static_cast<std::ptrdiff_t>(r.x) * 4,
+                            static_cast<std::size_t>(r.w) * 4);
+        } else {
+            SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+            SDL_Rect to = r;
+            SDL_BlitSurface(surface, &r, out, &to);
+        }
+    }
+    if (SDL_MUSTLOCK(out)) SDL_UnlockSurface(out);
+    const bool sent = whole ? SDL_UpdateWindowSurface(window) == 0
+                            : SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(rects.size())) == 0;
+    uploadAll = !sent;  // a surface lost in between is fetched and sent whole next time
+    presentAgain = false;
+    if (!sent) windowSurface = nullptr;
+}
+
+void SdlWindowBackend::PresentThroughRenderer() {
     SDL_Surface* surface = canvas.Surface();
     if (!texture || textureWidth != surface->w || textureHeight != surface->h) {
         if (texture) SDL_DestroyTexture(texture);
@@ -197,19 +285,31 @@ void SdlWindowBackend::EndFrame() {
                                     surface->w, surface->h);
         textureWidth = surface->w;
         textureHeight = surface->h;
+        uploadAll = true;
     }
-    if (texture) {
-        SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch);
+    // A frame that changed nothing is neither uploaded nor presented: the window keeps showing the last one.
+    const std::vector<detail::PixelBox>& damage = canvas.Damage();
+    if (texture && (uploadAll || !damage.empty() || presentAgain)) {
+        if (uploadAll) {
+            SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch);
+        } else {
+            for (const detail::PixelBox& box : damage) {
+                const SDL_Rect rect{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+                const auto* from = static_cast<const std::uint8_t*>(surface->pixels) +
+                                   static_cast<std::ptrdiff_t>(box.y0) * surface->pitch +
+                                   static_cast<std::ptrdiff_t>(box.x0) * 4;
+                SDL_UpdateTexture(texture, &rect, from, surface->pitch);
+            }
+        }
+        uploadAll = false;
+        presentAgain = false;
+        // The back buffer is undefined after a present, so the whole texture is drawn each time.
         SDL_RenderClear(renderer);
         SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+        SDL_RenderPresent(renderer);
+    } else if (!texture) {
+        SDL_RenderPresent(renderer);
     }
-    SDL_RenderPresent(renderer);
-    // Paced even when the renderer reports vsync: some displays (a virtual X server, a software GL driver)
-    // accept it and never block, and the frame would be redrawn as fast as the CPU allows.
-    double spent = static_cast<double>(SDL_GetPerformanceCounter() - lastCounter) /
-                   static_cast<double>(SDL_GetPerformanceFrequency());
-    const double minFrame = FramePacer::MinFrameSeconds(Application::targetFrameRate, refreshRate);
-    if (unsigned ms = FramePacer::SleepMilliseconds(spent, minFrame)) SDL_Delay(ms);
 }
 
 }  // namespace engine

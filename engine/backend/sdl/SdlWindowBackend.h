@@ -15,6 +15,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 union SDL_Event;
 
 namespace engine {
@@ -37,13 +38,18 @@ private:
     void HandleEvent(const SDL_Event& event);
     void UpdateScreenSize();
     void UpdateRefreshRate();
+    void PresentToWindowSurface();
+    void PresentThroughRenderer();
     Vector2 ToScreen(float windowX, float windowY) const;
 
     SDL_Window* window = nullptr;
+    SDL_Surface* windowSurface = nullptr;  // the window's own pixels (SDL's); null when a renderer presents
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
     RenderTarget canvas;
     int textureWidth = 0, textureHeight = 0;
+    bool uploadAll = true;     // the texture does not hold the canvas (new, or its device was reset)
+    bool presentAgain = true;  // the window lost what was presented (exposed)
     std::uint64_t lastCounter = 0;
     int refreshRate = 0;  // Hz; 0 when the display does not say
     bool quit = false;
