@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Console.h"
@@ -113,6 +114,18 @@ void RenderTarget::FillQuad(const detail::Affine& toPixel, detail::LocalBox box,
 
 void RenderTarget::Quad(const detail::Affine& toPixel, detail::LocalBox box, const Texture& texture,
                         const detail::TexelMap& map, detail::Tint tint) {
+    // A quad wholly outside the clip (scrolled away, off screen) draws nothing; leaving it here also keeps
+    // its texture from being decoded for it.
+    const float xs[4] = {toPixel.X(box.x0, box.y0), toPixel.X(box.x1, box.y0), toPixel.X(box.x1, box.y1),
+                         toPixel.X(box.x0, box.y1)};
+    const float ys[4] = {toPixel.Y(box.x0, box.y0), toPixel.Y(box.x1, box.y0), toPixel.Y(box.x1, box.y1),
+                         toPixel.Y(box.x0, box.y1)};
+    const detail::PixelBox clip = Clip();
+    if (*std::max_element(xs, xs + 4) <= static_cast<float>(clip.x0) ||
+        *std::min_element(xs, xs + 4) >= static_cast<float>(clip.x1) ||
+        *std::max_element(ys, ys + 4) <= static_cast<float>(clip.y0) ||
+        *std::min_element(ys, ys + 4) >= static_cast<float>(clip.y1))
+        return;
     if (batching && Hold(texture)) {
         pending.DrawQuad(Clip(), toPixel, box, texture.Pixels(), map, tint);
         return;
@@ -213,7 +226,7 @@ bool RenderTarget::TryDrawQuad(const Matrix2D& toScreen, const Mesh& mesh, std::
 void RenderTarget::DrawMesh(const Matrix2D& toScreen, const Mesh& mesh, const Texture* texture,
                             const Rect& texelBounds, Color tint) {
     detail::Affine toPixel = ToPixel(toScreen);
-    detail::ConstPixelBuffer pixels = texture ? texture->Pixels() : detail::ConstPixelBuffer{};
+    detail::ConstPixelBuffer pixels;  // read when a triangle is drawn: quads read their own
     detail::PixelBox bounds = texture ? BoundsBox(texelBounds) : detail::PixelBox{};
     auto tw = texture ? static_cast<float>(texture->Width()) : 0.0f;
     auto th = texture ? static_cast<float>(texture->Height()) : 0.0f;
@@ -244,6 +257,7 @@ void RenderTarget::DrawMesh(const Matrix2D& toScreen, const Mesh& mesh, const Te
             continue;
         }
         triangles = {0, 1, 2};
+        if (texture && !pixels.data) pixels = texture->Pixels();
         if (batching && (!texture || Hold(*texture))) {
             pending.DrawTriangles(Clip(), raster, triangles, texture ? &pixels : nullptr, bounds);
         } else {

@@ -12,7 +12,9 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/core/Resources.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/testing/Fixture.h"
@@ -103,6 +105,36 @@ TEST_F(TextureLoadTest, ASpriteLoadedByPathDecodesNothingUntilItsPixelsAreRead) 
     EXPECT_EQ(Texture::DecodeCount(), decodes);
     EXPECT_EQ(sprite->texture()->StraightPixel(1, 2), Colour(1, 2));
     EXPECT_EQ(Texture::DecodeCount(), decodes + 1);
+}
+
+TEST_F(TextureLoadTest, AnImageDrawnWhollyOutsideTheTargetOrItsClipIsNotDecoded) {
+    const std::filesystem::path png = WritePng("picture.png");
+    struct Case {
+        const char* name;
+        Vector2 at;       // the 50x30 picture's lower left corner, screen pixels, y up
+        float degrees;    // turned about that corner
+        bool clipped;     // drawn under a clip of the target's left half
+        bool decoded;
+    };
+    const Case cases[] = {
+        {"left of the target", {-60, 20}, 0, false, false},
+        {"right of it", {100, 20}, 0, false, false},
+        {"above it", {10, 100}, 0, false, false},
+        {"one pixel inside its right edge", {99, 20}, 0, false, true},
+        {"turned into it from outside its left edge", {-1, 10}, -60, false, true},
+        {"in the target, outside the clip", {60, 20}, 0, true, false},
+        {"across the clip's edge", {40, 20}, 0, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto texture = Texture::Load(png.string());
+        ASSERT_TRUE(texture);
+        RenderTarget target(100, 80);
+        if (c.clipped) target.PushClip(Rect(0, 0, 50, 80));
+        target.DrawTexture(Matrix2D::TRS(c.at, c.degrees, {1, 1}), Rect(0, 0, 50, 30), *texture,
+                           Rect(0, 0, 5, 3), Color(1, 1, 1, 1));
+        EXPECT_EQ(texture->PixelsLoaded(), c.decoded);
+    }
 }
 
 TEST_F(TextureLoadTest, PixelsFirstReadOnSeveralThreadsAtOnceAreDecodedOnce) {
