@@ -11,6 +11,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Console.h"
+#include "engine/core/MainThread.h"
+#include "engine/core/SceneAccess.h"
 #include "engine/core/Template.h"
 
 namespace engine {
@@ -23,6 +25,7 @@ struct Cache {
     std::map<std::string, std::shared_ptr<const void>, std::less<>> assets;  // kind + '\n' + path
     std::set<std::string, std::less<>> warned;
     std::uint64_t loads = 0;
+    bool sweepPosted = false;  // a sweep waits for the objects destroyed inside a callback to be freed
 };
 
 Cache& TheCache() {
@@ -173,6 +176,15 @@ std::shared_ptr<const Template> Resources::LoadTemplate(std::string_view path) {
 void Resources::UnloadUnused() {
     Cache& cache = TheCache();
     std::lock_guard lock(cache.mutex);
+    // Objects destroyed inside a callback (a window closed from a button or a routine) are freed after it, with
+    // what they hold: sweep again then, or their assets would stay until some later unload.
+    if (!cache.sweepPosted && MainThread::IsMainThread() && detail::SceneAccess::InCallback()) {
+        cache.sweepPosted = true;
+        MainThread::Post([] {
+            TheCache().sweepPosted = false;
+            UnloadUnused();
+        });
+    }
     // Dropping one asset may release another (a template's parts); repeat until nothing changes.
     for (bool dropped = true; dropped;) {
         dropped = false;

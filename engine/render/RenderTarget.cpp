@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "engine/core/Console.h"
 #include "engine/render/Texture.h"
@@ -290,7 +291,8 @@ Color RenderTarget::PixelAt(int x, int row) const {
 }
 
 bool RenderTarget::SavePng(const std::string& file) const {
-    SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    // In the byte order the PNG writer keeps (RGBA), or it would make a second copy of its own.
+    SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888);
     if (!copy) {
         Console::Warning("Screenshot '" + file + "': no memory for the copy");
         return false;
@@ -301,6 +303,9 @@ bool RenderTarget::SavePng(const std::string& file) const {
         std::copy_n(src.data + static_cast<std::ptrdiff_t>(y) * src.stride, width,
                     dst.data + static_cast<std::ptrdiff_t>(y) * dst.stride);
     detail::Unpremultiply(dst);
+    for (int y = 0; y < height; ++y)
+        for (std::uint32_t& p : std::span(dst.data + static_cast<std::ptrdiff_t>(y) * dst.stride, width))
+            p = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
     bool ok = IMG_SavePNG(copy, file.c_str()) == 0;
     if (!ok) Console::Warning("Screenshot '" + file + "' could not be written: " + SDL_GetError());
     SDL_FreeSurface(copy);
