@@ -46,7 +46,7 @@ FontState& State() {
 // Lines are mostly counters: each value shown once (a tweened total, a countdown) is a line of its own, so the
 // cache is bounded by its pixels as well, or a long run would keep tens of megabytes of values gone by.
 constexpr std::size_t MaxCachedLines = 4096;
-constexpr std::size_t MaxCachedLineBytes = std::size_t{4} << 20;
+constexpr std::size_t MaxCachedLineBytes = std::size_t{2} << 20;
 
 std::vector<std::string> SystemFolders() {
     std::vector<std::string> folders;

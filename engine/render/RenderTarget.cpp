@@ -290,8 +290,35 @@ Color RenderTarget::PixelAt(int x, int row) const {
             static_cast<float>(c & 0xFF) / 255.0f, static_cast<float>(c >> 24) / 255.0f};
 }
 
+namespace {
+
+// Premultiplied ARGB to the straight RGBA bytes the PNG writer keeps as they are (another order, and it
+// would convert the whole frame into a copy of its own).
+void ToStraightRgba(detail::PixelBuffer pixels) {
+    detail::Unpremultiply(pixels);
+    for (int y = 0; y < pixels.height; ++y)
+        for (std::uint32_t& p : std::span(pixels.data + static_cast<std::ptrdiff_t>(y) * pixels.stride,
+                                          static_cast<std::size_t>(pixels.width)))
+            p = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+}
+
+bool WritePng(detail::PixelBuffer straightRgba, const std::string& file) {
+    SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(straightRgba.data, straightRgba.width,
+                                                           straightRgba.height, 32, straightRgba.stride * 4,
+                                                           SDL_PIXELFORMAT_ABGR8888);
+    if (!view) {
+        Console::Warning("Screenshot '" + file + "': " + SDL_GetError());
+        return false;
+    }
+    bool ok = IMG_SavePNG(view, file.c_str()) == 0;
+    if (!ok) Console::Warning("Screenshot '" + file + "' could not be written: " + SDL_GetError());
+    SDL_FreeSurface(view);
+    return ok;
+}
+
+}  // namespace
+
 bool RenderTarget::SavePng(const std::string& file) const {
-    // In the byte order the PNG writer keeps (RGBA), or it would make a second copy of its own.
     SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888);
     if (!copy) {
         Console::Warning("Screenshot '" + file + "': no memory for the copy");
@@ -302,14 +329,16 @@ bool RenderTarget::SavePng(const std::string& file) const {
     for (int y = 0; y < height; ++y)
         std::copy_n(src.data + static_cast<std::ptrdiff_t>(y) * src.stride, width,
                     dst.data + static_cast<std::ptrdiff_t>(y) * dst.stride);
-    detail::Unpremultiply(dst);
-    for (int y = 0; y < height; ++y)
-        for (std::uint32_t& p : std::span(dst.data + static_cast<std::ptrdiff_t>(y) * dst.stride, width))
-            p = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
-    bool ok = IMG_SavePNG(copy, file.c_str()) == 0;
-    if (!ok) Console::Warning("Screenshot '" + file + "' could not be written: " + SDL_GetError());
+    ToStraightRgba(dst);
+    bool ok = WritePng(dst, file);
     SDL_FreeSurface(copy);
     return ok;
+}
+
+bool RenderTarget::SavePngInPlace(const std::string& file) {
+    detail::PixelBuffer pixels = Pixels();
+    ToStraightRgba(pixels);
+    return WritePng(pixels, file);
 }
 
 }  // namespace engine

@@ -8,6 +8,10 @@
 #include <fstream>
 #include <optional>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/core/Console.h"
 
 namespace engine {
@@ -72,6 +76,15 @@ std::optional<ImageSize> ReadImageSize(const std::string& file) {
     return std::nullopt;
 }
 
+// Screen-sized pixels come and go with the screens that show them. glibc raises its bound for giving a large
+// block a mapping of its own each time such a block is freed, so the next ones come from its heap and stay
+// with the process once freed; a fixed bound hands every block of a megabyte or more back to the system.
+void ReturnLargeBlocksWhenFreed() {
+#ifdef __GLIBC__
+    [[maybe_unused]] static const int set = mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+}
+
 // SDL_image's decoders register on first use; no IMG_Init is needed for PNG and JPEG.
 SDL_Surface* ToArgb(SDL_Surface* source) {
     if (!source) return nullptr;
@@ -134,6 +147,7 @@ Texture::~Texture() {
 }
 
 std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* source) {
+    ReturnLargeBlocksWhenFreed();
     SDL_Surface* converted = ToArgb(source);
     if (!converted) return nullptr;
     if (SDL_MUSTLOCK(converted)) SDL_LockSurface(converted);
