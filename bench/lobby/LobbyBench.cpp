@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/render/RasterBands.h"
 #include "engine/render/RenderTarget.h"
@@ -31,6 +32,7 @@
 #include "lobby/DatingUICtrl.h"
 #include "lobby/LobbyComponents.h"
 #include "meta/PlayerLeveUpUICtrl.h"
+#include "meta/QuestFinishUICtrl.h"
 #include "meta/TouristGuideManager.h"
 #include "player/GameTypeMannager.h"
 #include "player/PlayerDataMannager.h"
@@ -111,9 +113,10 @@ std::string PlayMainRoad(engine::Harness& harness, const std::function<void(cons
     BingYaZhuaCtrl* bet = BingYaZhuaCtrl::instance.Get();
     if (!bet) return "the bet screen went";
     bet->OnCickStartGame();
-    // The round itself, auto-daubed, to its game over and the summary that pays it out; a level reached on
-    // the way is acknowledged as the player would.
+    // The round itself, auto-daubed, to its game over and the summary that pays it out; a level reached and a
+    // quest finished on the way are acknowledged as the player would, each once.
     bool gameOver = false;
+    engine::Ref<QuestFinishUICtrl> questClosed;
     int playing = 0;  // frames in play
     const bool paid = RunUntil(
         harness,
@@ -125,6 +128,12 @@ std::string PlayMainRoad(engine::Harness& harness, const std::function<void(cons
                 overlay->OnClickStartNow();
             if (engine::GameObject* up = UIManager::instance()->FindWindow(UIType::BingoTimePayerUpLevel))
                 if (auto* levelUp = up->GetComponentInChildren<PlayerLeveUpUICtrl>()) levelUp->OnOkButtonClick();
+            if (engine::GameObject* quest = UIManager::instance()->FindWindow(UIType::QuestFinishUI))
+                if (auto* finished = quest->GetComponentInChildren<QuestFinishUICtrl>();
+                    finished && finished != questClosed.Get()) {
+                    questClosed = finished;
+                    finished->OnCloseButtonClick();
+                }
             if (PlayerDataMannager::gameState() == GameState::PlayIng && ++playing == 30 * 20) shoot("round");
             return BingoTimeSumaryCtrl::instance && BingoTimeSumaryCtrl::instance->IsPaidOut();
         },

@@ -25,7 +25,6 @@ struct Cache {
     std::map<std::string, std::shared_ptr<const void>, std::less<>> assets;  // kind + '\n' + path
     std::set<std::string, std::less<>> warned;
     std::uint64_t loads = 0;
-    bool sweepPosted = false;  // a sweep waits for the objects destroyed inside a callback to be freed
 };
 
 Cache& TheCache() {
@@ -173,19 +172,13 @@ std::shared_ptr<const Template> Resources::LoadTemplate(std::string_view path) {
                           });
 }
 
-void Resources::UnloadUnused() {
+namespace {
+
+// Drops what only the cache holds; dropping one asset may release another (a template's parts), so it repeats
+// until nothing changes.
+void DropUnused() {
     Cache& cache = TheCache();
     std::lock_guard lock(cache.mutex);
-    // Objects destroyed inside a callback (a window closed from a button or a routine) are freed after it, with
-    // what they hold: sweep again then, or their assets would stay until some later unload.
-    if (!cache.sweepPosted && MainThread::IsMainThread() && detail::SceneAccess::InCallback()) {
-        cache.sweepPosted = true;
-        MainThread::Post([] {
-            TheCache().sweepPosted = false;
-            UnloadUnused();
-        });
-    }
-    // Dropping one asset may release another (a template's parts); repeat until nothing changes.
     for (bool dropped = true; dropped;) {
         dropped = false;
         for (auto it = cache.assets.begin(); it != cache.assets.end();) {
@@ -197,6 +190,16 @@ void Resources::UnloadUnused() {
             }
         }
     }
+}
+
+}  // namespace
+
+void Resources::UnloadUnused() {
+    // Objects destroyed inside a frame's callbacks (a window closed from a button or a routine) are freed at
+    // the frame's end, with what they hold: drop again at the start of the next one, or their assets would
+    // stay until some later unload.
+    if (MainThread::IsMainThread() && detail::SceneAccess::InCallback()) MainThread::Post(DropUnused);
+    DropUnused();
 }
 
 void Resources::UnloadAll() {
