@@ -1,15 +1,19 @@
 // The lobby's costs. Opening the lobby with every room of the room table, from the router's open to the frame
 // after its Start (items, locks, the queue): goal under 5 ms. The main road headless at fixed 1/30 s steps
 // (start-up, the lobby, room 1, the bet, a whole round with auto-daub, the summary, back to the lobby):
-// goal under 0.5 s of CPU, with the process's peak resident memory (goal under 60 MB). Drawing the settled
-// lobby at 1280x720, last, so the textures it loads are not in that peak.
+// goal under 0.5 s of CPU; the same road with a screenshot of each screen, first in the program so that
+// its peak resident memory is that of a fresh process (goal under 60 MB). Drawing the settled lobby at
+// 1280x720, last.
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/render/RasterBands.h"
 #include "engine/render/RenderTarget.h"
@@ -28,6 +32,7 @@
 #include "lobby/DatingUICtrl.h"
 #include "lobby/LobbyComponents.h"
 #include "meta/PlayerLeveUpUICtrl.h"
+#include "meta/QuestFinishUICtrl.h"
 #include "meta/TouristGuideManager.h"
 #include "player/GameTypeMannager.h"
 #include "player/PlayerDataMannager.h"
@@ -37,6 +42,8 @@
 #include "round/BingYaZhuaCtrl.h"
 #include "round/BingoTimeReadingUICtrl.h"
 #include "round/BingoTimeSumaryCtrl.h"
+
+#include "../ResidentMemory.h"
 
 namespace {
 
@@ -70,6 +77,122 @@ struct World {
     engine::Harness harness;
 };
 
+// Steps frames until done holds, at most limit seconds of game time; whether it came to hold.
+template <class Done>
+bool RunUntil(engine::Harness& harness, Done done, double limit = 30) {
+    for (double t = 0; t < limit; t += 1.0 / 30) {
+        if (done()) return true;
+        harness.Step(1);
+    }
+    return done();
+}
+
+bool LobbyShows() {
+    return UIManager::instance()->FindWindow(UIType::Dating2UI) != nullptr;
+}
+
+// The main road from a fresh start to the lobby after one round, `shoot` called on each screen as it
+// settles; empty when the lobby came back, else the step where the road broke.
+std::string PlayMainRoad(engine::Harness& harness, const std::function<void(const char*)>& shoot) {
+    engine::SceneManager::LoadScene("Start");
+    TouristGuideManager::SetTouristGuideState(TouristGuideManager::jumpTouristGuideIndex, 1);
+    PlayerDataMannager::vdioBingoIsAutoSelectNumber(1);
+    harness.Step(1);
+    shoot("start");
+    if (!RunUntil(harness, [] { return DaTingPlayerLevelCtrl::instance && !DatingUICtrl::isShowLoading; }))
+        return "the lobby never opened";
+    harness.Advance(7);
+    shoot("lobby");
+    DaTingPlayerLevelCtrl* map = DaTingPlayerLevelCtrl::instance.Get();
+    if (!map) return "the lobby's map went";
+    map->OpenLevel(1);
+    if (!RunUntil(harness, [] { return BingYaZhuaCtrl::instance && BingYaZhuaCtrl::instance->CanBet(); }))
+        return "the bet screen never took a bet";
+    harness.Advance(1.5);
+    shoot("bet");
+    BingYaZhuaCtrl* bet = BingYaZhuaCtrl::instance.Get();
+    if (!bet) return "the bet screen went";
+    bet->OnCickStartGame();
+    // The round itself, auto-daubed, to its game over and the summary that pays it out; a level reached and a
+    // quest finished on the way are acknowledged as the player would, each once.
+    bool gameOver = false;
+    engine::Ref<QuestFinishUICtrl> questClosed;
+    int playing = 0;  // frames in play
+    const bool paid = RunUntil(
+        harness,
+        [&] {
+            if (PlayerDataMannager::gameState() == GameState::GameOver) gameOver = true;
+            // The bonus-pool tip of the first diamond collected pauses the round until it is closed.
+            if (BingoTimeReadingUICtrl* overlay = BingoTimeReadingUICtrl::instance();
+                overlay && PlayerDataMannager::gameState() == GameState::Stop)
+                overlay->OnClickStartNow();
+            if (engine::GameObject* up = UIManager::instance()->FindWindow(UIType::BingoTimePayerUpLevel))
+                if (auto* levelUp = up->GetComponentInChildren<PlayerLeveUpUICtrl>()) levelUp->OnOkButtonClick();
+            if (engine::GameObject* quest = UIManager::instance()->FindWindow(UIType::QuestFinishUI))
+                if (auto* finished = quest->GetComponentInChildren<QuestFinishUICtrl>();
+                    finished && finished != questClosed.Get()) {
+                    questClosed = finished;
+                    finished->OnCloseButtonClick();
+                }
+            if (PlayerDataMannager::gameState() == GameState::PlayIng && ++playing == 30 * 20) shoot("round");
+            return BingoTimeSumaryCtrl::instance && BingoTimeSumaryCtrl::instance->IsPaidOut();
+        },
+        600);
+    if (!gameOver) return "the round never reached its game over";
+    if (!paid) return "the summary never paid the round out";
+    shoot("summary");
+    BingoTimeSumaryCtrl* summary = BingoTimeSumaryCtrl::instance.Get();
+    if (!summary) return "the summary went";
+    summary->OnClickLobbyBtn();
+    if (!RunUntil(harness, LobbyShows)) return "the lobby did not come back";
+    harness.Advance(2);
+    shoot("lobby-again");
+    return LobbyShows() ? "" : "the lobby went again";
+}
+
+// Main roads, each from a fresh harness and player; `shoot` as PlayMainRoad takes it.
+void PlayMainRoads(benchmark::State& state, const std::function<void(engine::Harness&, const char*)>& shoot) {
+    RegisterLobby();
+    StartMain::services.postRegister = [](StartMain::ReplyCallback reply) { reply(false, "offline"); };
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto harness = std::make_unique<engine::Harness>(BINGO_ASSETS_DIR);
+        ForgetPlayerState();
+        state.ResumeTiming();
+
+        const std::string broken = PlayMainRoad(*harness, [&](const char* screen) { shoot(*harness, screen); });
+
+        state.PauseTiming();
+        AccountDataManager::Close(false);
+        harness.reset();
+        ForgetPlayerState();
+        state.ResumeTiming();
+        if (!broken.empty()) {
+            state.SkipWithError(broken.c_str());
+            return;
+        }
+    }
+}
+
+// Each screen of the road drawn off screen to a PNG, as `--screenshot` does, in a process that has drawn
+// nothing before: registered first, once. The pictures go to $BINGO_BENCH_SHOTS when it names a folder, to
+// be looked at; else into the run's own data folder, which goes with it.
+void BM_MainRoadHeadlessWithAScreenshotOfEachScreen(benchmark::State& state) {
+    bench::ResetPeakResident();
+    const char* keep = std::getenv("BINGO_BENCH_SHOTS");
+    int shots = 0;
+    PlayMainRoads(state, [&shots, keep](engine::Harness& harness, const char* screen) {
+        const std::filesystem::path folder = keep && *keep ? std::filesystem::path(keep) : harness.dataDir;
+        if (harness.Screenshot(folder / (std::string(screen) + ".png"))) ++shots;
+    });
+    state.counters["peak_rss_MB"] = bench::PeakResidentMegabytes();
+    state.counters["screenshots"] = shots;
+}
+BENCHMARK(BM_MainRoadHeadlessWithAScreenshotOfEachScreen)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
+
 void BM_OpenTheLobbyWithEveryRoom(benchmark::State& state) {
     World world(12);
     for (auto _ : state) {
@@ -84,67 +207,10 @@ void BM_OpenTheLobbyWithEveryRoom(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenTheLobbyWithEveryRoom)->Unit(benchmark::kMillisecond);
 
-double PeakResidentMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
-}
-
-// Steps frames until done holds, at most limit seconds of game time.
-template <class Done>
-void RunUntil(engine::Harness& harness, Done done, double limit = 30) {
-    for (double t = 0; t < limit && !done(); t += 1.0 / 30) harness.Step(1);
-}
-
 void BM_MainRoadHeadless(benchmark::State& state) {
-    RegisterLobby();
-    StartMain::services.postRegister = [](StartMain::ReplyCallback reply) { reply(false, "offline"); };
-    int rounds = 0;  // played to their game over
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto harness = std::make_unique<engine::Harness>(BINGO_ASSETS_DIR);
-        ForgetPlayerState();
-        state.ResumeTiming();
-
-        engine::SceneManager::LoadScene("Start");
-        TouristGuideManager::SetTouristGuideState(TouristGuideManager::jumpTouristGuideIndex, 1);
-        PlayerDataMannager::vdioBingoIsAutoSelectNumber(1);
-        RunUntil(*harness, [] { return DaTingPlayerLevelCtrl::instance && !DatingUICtrl::isShowLoading; });
-        harness->Advance(7);
-        if (DaTingPlayerLevelCtrl* map = DaTingPlayerLevelCtrl::instance.Get()) map->OpenLevel(1);
-        RunUntil(*harness, [] { return BingYaZhuaCtrl::instance && BingYaZhuaCtrl::instance->CanBet(); });
-        harness->Advance(1.5);
-        if (BingYaZhuaCtrl* bet = BingYaZhuaCtrl::instance.Get()) bet->OnCickStartGame();
-        // The round itself, auto-daubed, to its game over and the summary that pays it out; a level reached
-        // on the way is acknowledged as the player would.
-        bool gameOver = false;
-        RunUntil(
-            *harness,
-            [&gameOver] {
-                if (PlayerDataMannager::gameState() == GameState::GameOver) gameOver = true;
-                // The bonus-pool tip of the first diamond collected pauses the round until it is closed.
-                if (BingoTimeReadingUICtrl* overlay = BingoTimeReadingUICtrl::instance();
-                    overlay && PlayerDataMannager::gameState() == GameState::Stop)
-                    overlay->OnClickStartNow();
-                if (engine::GameObject* up = UIManager::instance()->FindWindow(UIType::BingoTimePayerUpLevel))
-                    if (auto* levelUp = up->GetComponentInChildren<PlayerLeveUpUICtrl>())
-                        levelUp->OnOkButtonClick();
-                return BingoTimeSumaryCtrl::instance && BingoTimeSumaryCtrl::instance->IsPaidOut();
-            },
-            600);
-        rounds += gameOver ? 1 : 0;
-        if (BingoTimeSumaryCtrl* summary = BingoTimeSumaryCtrl::instance.Get()) summary->OnClickLobbyBtn();
-        RunUntil(*harness, [] { return UIManager::instance()->FindWindow(UIType::Dating2UI) != nullptr; });
-        harness->Advance(2);
-
-        state.PauseTiming();
-        AccountDataManager::Close(false);
-        harness.reset();
-        ForgetPlayerState();
-        state.ResumeTiming();
-    }
-    state.counters["peak_rss_MB"] = PeakResidentMegabytes();
-    state.counters["rounds"] = benchmark::Counter(rounds, benchmark::Counter::kAvgIterations);
+    bench::ResetPeakResident();
+    PlayMainRoads(state, [](engine::Harness&, const char*) {});
+    state.counters["peak_rss_MB"] = bench::PeakResidentMegabytes();
 }
 BENCHMARK(BM_MainRoadHeadless)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 

@@ -1,10 +1,14 @@
 #pragma once
 // A sound asset: its encoded bytes (WAV or Ogg Vorbis) and what the headers say about it (rate, channels, length).
-// Length comes from the headers alone, so headless runs time sounds exactly without an audio device.
-// Shared by AudioSources through std::shared_ptr; the mixer decodes it on first play.
+// Length comes from the headers alone, so headless runs time sounds exactly without an audio device. A clip
+// loaded from a file reads only its headers; the rest of the file is read when the mixer first needs it, so
+// a run without a device reads no sound. Shared by AudioSources through std::shared_ptr; the mixer decodes it
+// on first play (or AudioMixer::Prepare).
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -24,7 +28,8 @@ std::optional<AudioFormat> ReadAudioFormat(std::span<const std::uint8_t> bytes);
 
 class AudioClip {
 public:
-    // Reads and checks a .wav or .ogg file; null when it is missing or not a sound (the caller warns).
+    // Reads and checks the headers of a .wav or .ogg file; null when it is missing or not a sound (the caller
+    // warns).
     static std::shared_ptr<AudioClip> Load(const std::string& file, std::string name = {});
     // From bytes in memory; null when they are not a sound.
     static std::shared_ptr<AudioClip> FromBytes(std::vector<std::uint8_t> bytes, std::string name);
@@ -39,15 +44,22 @@ public:
     int Frequency() const { return format.frequency; }
     int Channels() const { return format.channels; }
     std::int64_t Samples() const { return format.frames; }
-    const std::vector<std::uint8_t>& Bytes() const { return bytes; }
+    // The whole encoded file, read on the first call for a clip loaded from a file (empty when it can no
+    // longer be read). Any thread.
+    const std::vector<std::uint8_t>& Bytes() const;
+    bool BytesLoaded() const;
 
     // The mixer's decoded form, kept with the clip once made (opaque to everything but the mixer).
     mutable std::shared_ptr<void> decoded;
 
 private:
     AudioClip(std::vector<std::uint8_t> bytes, AudioFormat format, std::string name);
+    AudioClip(std::string file, AudioFormat format, std::string name);
 
-    std::vector<std::uint8_t> bytes;
+    mutable std::vector<std::uint8_t> bytes;
+    mutable std::mutex reading;
+    mutable std::atomic<bool> loaded{false};
+    std::string file;  // where the bytes are, for a clip loaded from a file
     AudioFormat format;
     std::string name;
 };

@@ -143,6 +143,10 @@ void AudioMixer::Close() {
 
 bool AudioMixer::IsOpen() { return State().open; }
 
+void AudioMixer::Prepare(const AudioClip& clip) {
+    if (State().open) ChunkOf(clip);
+}
+
 AudioMixer::Voice AudioMixer::Play(const AudioClip& clip, float volume, bool loop) {
     MixerState& s = State();
     if (!s.open) return 0;

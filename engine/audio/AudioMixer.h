@@ -16,6 +16,10 @@ public:
     static void Close();
     static bool IsOpen();
 
+    // Decodes a clip for the device now, so that its first play decodes nothing; nothing without a device
+    // (a headless run never reads a sound's samples).
+    static void Prepare(const AudioClip& clip);
+
     // A handle of the playing voice, 0 when silent. volume 0..1. A handle goes stale once its voice plays
     // another sound, and calls with it then do nothing.
     using Voice = long long;

@@ -11,6 +11,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Console.h"
+#include "engine/core/MainThread.h"
+#include "engine/core/SceneAccess.h"
 #include "engine/core/Template.h"
 
 namespace engine {
@@ -170,10 +172,13 @@ std::shared_ptr<const Template> Resources::LoadTemplate(std::string_view path) {
                           });
 }
 
-void Resources::UnloadUnused() {
+namespace {
+
+// Drops what only the cache holds; dropping one asset may release another (a template's parts), so it repeats
+// until nothing changes.
+void DropUnused() {
     Cache& cache = TheCache();
     std::lock_guard lock(cache.mutex);
-    // Dropping one asset may release another (a template's parts); repeat until nothing changes.
     for (bool dropped = true; dropped;) {
         dropped = false;
         for (auto it = cache.assets.begin(); it != cache.assets.end();) {
@@ -185,6 +190,16 @@ void Resources::UnloadUnused() {
             }
         }
     }
+}
+
+}  // namespace
+
+void Resources::UnloadUnused() {
+    // Objects destroyed inside a frame's callbacks (a window closed from a button or a routine) are freed at
+    // the frame's end, with what they hold: drop again at the start of the next one, or their assets would
+    // stay until some later unload.
+    if (MainThread::IsMainThread() && detail::SceneAccess::InCallback()) MainThread::Post(DropUnused);
+    DropUnused();
 }
 
 void Resources::UnloadAll() {

@@ -23,6 +23,7 @@ namespace fs = std::filesystem;
 struct LineEntry {
     std::shared_ptr<Texture> texture;
     std::uint64_t lastUse = 0;
+    std::size_t bytes = 0;  // of its pixels
 };
 
 struct FontState {
@@ -30,6 +31,7 @@ struct FontState {
     std::map<std::string, std::string, std::less<>> files;   // name -> file ("" when missing)
     std::map<std::string, std::shared_ptr<Font>, std::less<>> faces;  // open for the process
     std::unordered_map<std::string, LineEntry> lines;
+    std::size_t lineBytes = 0;  // the pixels of every cached line
     std::uint64_t useCounter = 0;
     std::set<std::string, std::less<>> warned;
     bool ttfReady = false;
@@ -41,7 +43,10 @@ FontState& State() {
     return state;
 }
 
+// Lines are mostly counters: each value shown once (a tweened total, a countdown) is a line of its own, so the
+// cache is bounded by its pixels as well, or a long run would keep tens of megabytes of values gone by.
 constexpr std::size_t MaxCachedLines = 4096;
+constexpr std::size_t MaxCachedLineBytes = std::size_t{2} << 20;
 
 std::vector<std::string> SystemFolders() {
     std::vector<std::string> folders;
@@ -178,14 +183,18 @@ std::shared_ptr<Texture> Font::Render(std::string_view utf8) const {
         it->second.lastUse = ++s.useCounter;
         return it->second.texture;
     }
-    if (s.lines.size() >= MaxCachedLines) {
+    if (!s.lines.empty() && (s.lines.size() >= MaxCachedLines || s.lineBytes >= MaxCachedLineBytes)) {
         // Drop the older half; lines still on screen come back on their next draw.
         std::vector<std::uint64_t> uses;
         uses.reserve(s.lines.size());
         for (auto& [k, e] : s.lines) uses.push_back(e.lastUse);
         std::nth_element(uses.begin(), uses.begin() + static_cast<std::ptrdiff_t>(uses.size() / 2), uses.end());
         std::uint64_t cut = uses[uses.size() / 2];
-        std::erase_if(s.lines, [cut](const auto& kv) { return kv.second.lastUse < cut; });
+        std::erase_if(s.lines, [cut, &s](const auto& kv) {
+            if (kv.second.lastUse >= cut) return false;
+            s.lineBytes -= kv.second.bytes;
+            return true;
+        });
     }
     std::string text(utf8);
     SDL_Surface* surface = TTF_RenderUTF8_Blended(face, text.c_str(), SDL_Color{255, 255, 255, 255});
@@ -194,7 +203,10 @@ std::shared_ptr<Texture> Font::Render(std::string_view utf8) const {
         texture = Texture::FromSurface(surface);
         SDL_FreeSurface(surface);
     }
-    s.lines[cacheKey] = LineEntry{texture, ++s.useCounter};
+    const std::size_t bytes =
+        texture ? static_cast<std::size_t>(texture->Width()) * static_cast<std::size_t>(texture->Height()) * 4 : 0;
+    s.lineBytes += bytes;
+    s.lines[cacheKey] = LineEntry{texture, ++s.useCounter, bytes};
     return texture;
 }
 

@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "engine/core/Console.h"
 #include "engine/render/Texture.h"
@@ -161,6 +163,18 @@ void RenderTarget::FillQuad(const detail::Affine& toPixel, detail::LocalBox box,
 
 void RenderTarget::Quad(const detail::Affine& toPixel, detail::LocalBox box, const Texture& texture,
                         const detail::TexelMap& map, detail::Tint tint) {
+    // A quad wholly outside the clip (scrolled away, off screen) draws nothing; leaving it here also keeps
+    // its texture from being decoded for it.
+    const float xs[4] = {toPixel.X(box.x0, box.y0), toPixel.X(box.x1, box.y0), toPixel.X(box.x1, box.y1),
+                         toPixel.X(box.x0, box.y1)};
+    const float ys[4] = {toPixel.Y(box.x0, box.y0), toPixel.Y(box.x1, box.y0), toPixel.Y(box.x1, box.y1),
+                         toPixel.Y(box.x0, box.y1)};
+    const detail::PixelBox clip = Clip();
+    if (*std::max_element(xs, xs + 4) <= static_cast<float>(clip.x0) ||
+        *std::min_element(xs, xs + 4) >= static_cast<float>(clip.x1) ||
+        *std::max_element(ys, ys + 4) <= static_cast<float>(clip.y0) ||
+        *std::min_element(ys, ys + 4) >= static_cast<float>(clip.y1))
+        return;
     if (batching && Hold(texture)) {
         pending.DrawQuad(Clip(), toPixel, box, texture.Pixels(), map, tint);
         return;
@@ -262,7 +276,7 @@ bool RenderTarget::TryDrawQuad(const Matrix2D& toScreen, const Mesh& mesh, std::
 void RenderTarget::DrawMesh(const Matrix2D& toScreen, const Mesh& mesh, const Texture* texture,
                             const Rect& texelBounds, Color tint) {
     detail::Affine toPixel = ToPixel(toScreen);
-    detail::ConstPixelBuffer pixels = texture ? texture->Pixels() : detail::ConstPixelBuffer{};
+    detail::ConstPixelBuffer pixels;  // read when a triangle is drawn: quads read their own
     detail::PixelBox bounds = texture ? BoundsBox(texelBounds) : detail::PixelBox{};
     auto tw = texture ? static_cast<float>(texture->Width()) : 0.0f;
     auto th = texture ? static_cast<float>(texture->Height()) : 0.0f;
@@ -293,6 +307,7 @@ void RenderTarget::DrawMesh(const Matrix2D& toScreen, const Mesh& mesh, const Te
             continue;
         }
         triangles = {0, 1, 2};
+        if (texture && !pixels.data) pixels = texture->Pixels();
         if (batching && (!texture || Hold(*texture))) {
             pending.DrawTriangles(Clip(), raster, triangles, texture ? &pixels : nullptr, bounds);
         } else {
@@ -325,8 +340,36 @@ Color RenderTarget::PixelAt(int x, int row) const {
             static_cast<float>(c & 0xFF) / 255.0f, static_cast<float>(c >> 24) / 255.0f};
 }
 
+namespace {
+
+// Premultiplied ARGB to the straight RGBA bytes the PNG writer keeps as they are (another order, and it
+// would convert the whole frame into a copy of its own).
+void ToStraightRgba(detail::PixelBuffer pixels) {
+    detail::Unpremultiply(pixels);
+    for (int y = 0; y < pixels.height; ++y)
+        for (std::uint32_t& p : std::span(pixels.data + static_cast<std::ptrdiff_t>(y) * pixels.stride,
+                                          static_cast<std::size_t>(pixels.width)))
+            p = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+}
+
+bool WritePng(detail::PixelBuffer straightRgba, const std::string& file) {
+    SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(straightRgba.data, straightRgba.width,
+                                                           straightRgba.height, 32, straightRgba.stride * 4,
+                                                           SDL_PIXELFORMAT_ABGR8888);
+    if (!view) {
+        Console::Warning("Screenshot '" + file + "': " + SDL_GetError());
+        return false;
+    }
+    bool ok = IMG_SavePNG(view, file.c_str()) == 0;
+    if (!ok) Console::Warning("Screenshot '" + file + "' could not be written: " + SDL_GetError());
+    SDL_FreeSurface(view);
+    return ok;
+}
+
+}  // namespace
+
 bool RenderTarget::SavePng(const std::string& file) const {
-    SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888);
     if (!copy) {
         Console::Warning("Screenshot '" + file + "': no memory for the copy");
         return false;
@@ -336,11 +379,16 @@ bool RenderTarget::SavePng(const std::string& file) const {
     for (int y = 0; y < height; ++y)
         std::copy_n(src.data + static_cast<std::ptrdiff_t>(y) * src.stride, width,
                     dst.data + static_cast<std::ptrdiff_t>(y) * dst.stride);
-    detail::Unpremultiply(dst);
-    bool ok = IMG_SavePNG(copy, file.c_str()) == 0;
-    if (!ok) Console::Warning("Screenshot '" + file + "' could not be written: " + SDL_GetError());
+    ToStraightRgba(dst);
+    bool ok = WritePng(dst, file);
     SDL_FreeSurface(copy);
     return ok;
+}
+
+bool RenderTarget::SavePngInPlace(const std::string& file) {
+    detail::PixelBuffer pixels = Pixels();
+    ToStraightRgba(pixels);
+    return WritePng(pixels, file);
 }
 
 }  // namespace engine

@@ -77,6 +77,9 @@ public:
 
     // Writes a PNG through SDL_image; false (and one warning) when the file cannot be written.
     bool SavePng(const std::string& file) const;
+    // The same for a frame drawn only to be saved, without a copy of it: the target's own pixels become the
+    // file's (straight RGBA), so it is not to be read or drawn on afterwards.
+    bool SavePngInPlace(const std::string& file);
 
     SDL_Surface* Surface() const;  // premultiplied ARGB8888
     detail::PixelBuffer Pixels() const;

@@ -63,7 +63,7 @@ void Renderer::DrawFrame(RenderTarget& target) {
 bool Renderer::SaveScreenshot(const std::string& pngPath) {
     RenderTarget target(Screen::width, Screen::height);
     DrawFrame(target);
-    return target.SavePng(pngPath);
+    return target.SavePngInPlace(pngPath);
 }
 
 void Renderer::SetPresentTarget(RenderTarget* target) { State().present = target; }

@@ -27,8 +27,8 @@ public:
     static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, const Rect& texels, Vector2 pivot,
                                           float pixelsPerUnit = DefaultPixelsPerUnit, SpriteBorder border = {},
                                           std::string name = {});
-    // Decodes an image file and reads its sidecar when there is one; null when the image cannot be read (the
-    // caller warns). A damaged sidecar warns and is ignored.
+    // An image file (Texture::Load: a PNG or JPEG decodes when first drawn) with its sidecar when there is
+    // one; null when the image cannot be read (the caller warns). A damaged sidecar warns and is ignored.
     static std::shared_ptr<Sprite> LoadFile(const std::string& file, std::string name = {});
     // An asset path without extension ("Sprites/Demo/Button": .png, .jpg or .jpeg) through Resources: cached,
     // null with one warning per path when missing or not an image.

@@ -1,9 +1,13 @@
 #pragma once
 // Pixels for the software renderer: a premultiplied ARGB8888 SDL surface. Shared by sprites and the text cache
-// through std::shared_ptr; immutable once loaded. No SDL video subsystem is needed.
+// through std::shared_ptr; immutable once loaded. No SDL video subsystem is needed. A texture loaded from a
+// PNG or JPEG file knows its size from the file's header and decodes its pixels when they are first read, so
+// a run that never draws an image never decodes it (nor loads SDL_image for it).
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -19,7 +23,9 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
-    // Decodes a PNG or JPEG file through SDL_image; null when it cannot be read (the caller warns).
+    // A PNG or JPEG file: its size from the header, its pixels decoded through SDL_image on first use (a
+    // file whose pixels then prove unreadable warns and shows clear pixels of that size). Another format is
+    // decoded at once. Null when the file cannot be read or is not an image (the caller warns).
     static std::shared_ptr<Texture> Load(const std::string& file);
     // Decodes image bytes held in memory; null when they are not an image.
     static std::shared_ptr<Texture> Decode(const void* bytes, std::size_t size);
@@ -30,7 +36,13 @@ public:
 
     int Width() const { return width; }
     int Height() const { return height; }
-    detail::ConstPixelBuffer Pixels() const;
+    // Decodes the pixels now if they are not yet (a screen that will draw them, so no frame decodes). Any
+    // thread.
+    void LoadPixels() const;
+    bool PixelsLoaded() const { return loaded.load(std::memory_order_acquire); }
+    detail::ConstPixelBuffer Pixels() const;  // decodes them first if need be
+    // Image files decoded since the start, for tests and benchmarks of what decodes when.
+    static std::uint64_t DecodeCount();
     std::uint32_t StraightPixel(int x, int y) const;  // 0xAARRGGBB, straight alpha; 0 outside
     // The pixels as a JPEG file (SDL_image's writer, quality 1..100; alpha is dropped, over black). Empty
     // when the writer fails.
@@ -38,8 +50,14 @@ public:
 
 private:
     explicit Texture(SDL_Surface* premultiplied);
+    Texture(std::string file, int width, int height);
+    void DecodeFile() const;  // under decoding
 
-    SDL_Surface* surface = nullptr;
+    mutable SDL_Surface* surface = nullptr;
+    mutable std::vector<std::uint32_t> clear;  // the pixels of a file that would not decode
+    mutable std::atomic<bool> loaded{false};
+    mutable std::mutex decoding;
+    std::string file;  // where the pixels come from, until they are loaded
     int width = 0;
     int height = 0;
 };

@@ -59,6 +59,28 @@ std::vector<std::uint8_t> Ogg(int rate, int channels, std::uint64_t granule) {
     return b;
 }
 
+// Bytes inserted at `at`: a chunk or pages that push a header away from a file's ends.
+std::vector<std::uint8_t> Inserted(std::vector<std::uint8_t> b, std::size_t at, std::vector<std::uint8_t> more) {
+    b.insert(b.begin() + static_cast<std::ptrdiff_t>(at), more.begin(), more.end());
+    return b;
+}
+
+// A RIFF chunk of `size` zero bytes.
+std::vector<std::uint8_t> Chunk(const char* id, std::uint32_t size) {
+    std::vector<std::uint8_t> c(8 + size, 0);
+    std::memcpy(c.data(), id, 4);
+    Put(c, 4, size, 4);
+    return c;
+}
+
+// An Ogg page on which no packet ends (granule -1), followed by `size` bytes of its data.
+std::vector<std::uint8_t> OpenPage(std::size_t size) {
+    std::vector<std::uint8_t> p(27 + size, 0);
+    std::memcpy(p.data(), "OggS", 4);
+    Put(p, 6, ~0ull, 8);
+    return p;
+}
+
 class AudioTest : public Fixture {
 protected:
     std::filesystem::path Write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
@@ -82,10 +104,18 @@ TEST_F(AudioTest, LengthsComeFromTheHeadersOfWavAndOggFiles) {
         float length;
         int rate, channels;
     };
+    const std::vector<std::uint8_t> longOgg = Inserted(Ogg(22050, 1, 22050 * 9), 58, std::vector<std::uint8_t>(300'000));
     const Case cases[] = {
         {"mono 16-bit", Wav(22050, 1, 16, 11025), 0.5f, 22050, 1},
         {"stereo 8-bit", Wav(8000, 2, 8, 12000), 1.5f, 8000, 2},
         {"ogg", Ogg(44100, 2, 44100 * 3 / 4), 0.75f, 44100, 2},
+        // Longer than the parts of a file its headers are first looked for in.
+        {"long wav", Wav(22050, 2, 16, 22050 * 4), 4.0f, 22050, 2},
+        {"long ogg", longOgg, 9.0f, 22050, 1},
+        {"wav, a long chunk before its format", Inserted(Wav(11025, 1, 16, 11025), 12, Chunk("LIST", 100'000)), 1.0f,
+         11025, 1},
+        {"ogg ending in long pages that end no packet", Inserted(longOgg, longOgg.size(), OpenPage(80'000)), 9.0f,
+         22050, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -94,7 +124,32 @@ TEST_F(AudioTest, LengthsComeFromTheHeadersOfWavAndOggFiles) {
         EXPECT_FLOAT_EQ(clip->Length(), c.length);
         EXPECT_EQ(clip->Frequency(), c.rate);
         EXPECT_EQ(clip->Channels(), c.channels);
+        EXPECT_EQ(clip->Bytes(), c.bytes);
     }
+}
+
+TEST_F(AudioTest, AClipFromAFileReadsItsSamplesOnlyWhenADeviceNeedsThem) {
+    const std::vector<std::uint8_t> bytes = Wav(22050, 1, 16, 22050 * 3);
+    auto clip = AudioClip::Load(Write("voice.wav", bytes).string());
+    ASSERT_TRUE(clip);
+    EXPECT_FLOAT_EQ(clip->Length(), 3.0f);
+    EXPECT_FALSE(clip->BytesLoaded());
+    ASSERT_FALSE(AudioMixer::IsOpen());
+    AudioMixer::Prepare(*clip);
+    AudioSource& s = Source(clip);
+    s.Play();
+    Step(3);
+    EXPECT_TRUE(s.isPlaying());
+    EXPECT_FALSE(clip->BytesLoaded()) << "no device, yet the samples were read";
+
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const bool opened = AudioMixer::Open();
+    unsetenv("SDL_AUDIODRIVER");
+    if (!opened) GTEST_SKIP() << "no dummy sound device here";
+    AudioMixer::Prepare(*clip);
+    EXPECT_TRUE(clip->decoded) << "a device that is open decodes the clip before its first play";
+    EXPECT_EQ(clip->Bytes(), bytes);
+    AudioMixer::Close();
 }
 
 TEST_F(AudioTest, DamagedOrForeignBytesAreNoSound) {

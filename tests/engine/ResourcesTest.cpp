@@ -5,6 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "AssetFolder.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/testing/Fixture.h"
 
 namespace {
@@ -76,6 +79,32 @@ TEST_F(ResourcesTest, UnloadUnusedDropsOnlyWhatNothingHolds) {
     engine::Resources::UnloadUnused();
     EXPECT_EQ(engine::Resources::CachedCount(), 1u);
     EXPECT_EQ(engine::Resources::LoadText("Kept"), kept);
+}
+
+// A window's part that holds an asset, and a button that closes the window as a game's close does: the
+// window destroyed at once, then what nothing holds any more unloaded, all inside the button's callback.
+struct Holder : engine::Component {
+    std::shared_ptr<const std::string> text;
+};
+struct Closer : engine::Component {
+    engine::Ref<engine::GameObject> window;
+    void Update() override {
+        if (engine::GameObject* w = window.Get()) {
+            engine::DestroyImmediate(w);
+            engine::Resources::UnloadUnused();
+        }
+    }
+};
+
+TEST_F(ResourcesTest, WhatAWindowClosedInsideACallbackHeldIsUnloadedOnceTheWindowIsFreed) {
+    assets.Write("Window.txt", "shown");
+    auto& window = engine::GameObject::Create("Window");
+    window.AddComponent<Holder>().text = engine::Resources::LoadText("Window");
+    std::weak_ptr<const std::string> text = engine::Resources::LoadText("Window");
+    engine::GameObject::Create("Close").AddComponent<Closer>().window = &window;
+    Step(2);
+    EXPECT_TRUE(text.expired()) << "the closed window's asset waits for some later unload";
+    EXPECT_EQ(engine::Resources::CachedCount(), 0u);
 }
 
 struct Sprite {

@@ -1,8 +1,11 @@
 #include "framework/ui/AssetPreload.h"
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "framework/ui/SoundManager.h"
 #include "framework/ui/SpriteAnimaiton.h"
@@ -18,9 +21,15 @@ void AssetPreload::AddImagesUnder(const engine::GameObject& root) {
 
 void AssetPreload::AddSprite(std::string_view path) {
     if (path.empty() || !tried.emplace(path).second) return;
-    if (auto sprite = engine::Sprite::Load(path)) sprites.push_back(std::move(sprite));
+    auto sprite = engine::Sprite::Load(path);
+    if (!sprite) return;
+    // A sprite knows its size from its file's header; its pixels are what a drawn frame would decode.
+    if (engine::Renderer::PresentTarget()) sprite->texture()->LoadPixels();
+    sprites.push_back(std::move(sprite));
 }
 
 void AssetPreload::AddClip(const std::string& path) {
-    SoundManager::instance()->Preload(path);
+    if (!SoundManager::instance()->Preload(path) || !engine::AudioMixer::IsOpen()) return;
+    // The cache's own clip: SoundManager holds it for the run, and with it what the device decoded.
+    if (auto clip = engine::AudioClip::LoadAsset(path)) engine::AudioMixer::Prepare(*clip);
 }
