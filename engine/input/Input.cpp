@@ -2,6 +2,7 @@
 
 #include <array>
 #include <deque>
+#include <iterator>
 #include <map>
 
 #include "engine/core/Console.h"
@@ -126,6 +127,23 @@ void Apply(InputState& s, const RawEvent& e) {
         case RawEvent::Kind::Scroll: s.scroll += e.position; break;
         case RawEvent::Kind::Text: s.typed += e.text; break;
         case RawEvent::Kind::Touch: ApplyTouch(s, e); break;
+    }
+}
+
+// A press of a key, mouse button or finger that was already released in this frame.
+bool StartsAnotherPress(const InputState& s, const RawEvent& e) {
+    switch (e.kind) {
+        case RawEvent::Kind::Key: return e.down && s.up[Index(e.key)];
+        case RawEvent::Kind::MouseButton:
+            return e.down && e.button >= 0 && e.button <= 2 && s.mouseUp[static_cast<std::size_t>(e.button)];
+        case RawEvent::Kind::Touch: {
+            if (e.phase != TouchPhase::Began) return false;
+            auto it = s.fingers.find(e.finger);
+            if (it == s.fingers.end()) return false;
+            const FingerState& f = it->second;
+            return f.endPending || f.touch.phase == TouchPhase::Ended || f.touch.phase == TouchPhase::Canceled;
+        }
+        default: return false;
     }
 }
 
@@ -263,7 +281,12 @@ void Input::BeginFrame() {
         for (auto& e : s.injected.front()) events.push_back(std::move(e));
         s.injected.pop_front();
     }
-    for (const RawEvent& e : events) Apply(s, e);
+    // A frame holds one press (and its release) per button or finger: a second click that came within one
+    // long frame, and all that followed it, is this frame's rest and becomes the next frame's, so it counts.
+    std::size_t i = 0;
+    for (; i < events.size() && !StartsAnotherPress(s, events[i]); ++i) Apply(s, events[i]);
+    s.fed.assign(std::make_move_iterator(events.begin() + static_cast<std::ptrdiff_t>(i)),
+                 std::make_move_iterator(events.end()));
 }
 
 void Input::Reset() {
