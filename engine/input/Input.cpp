@@ -130,21 +130,36 @@ void Apply(InputState& s, const RawEvent& e) {
     }
 }
 
-// A press of a key, mouse button or finger that was already released in this frame.
-bool StartsAnotherPress(const InputState& s, const RawEvent& e) {
+// Events of one key, mouse button or finger, and whether each starts or ends a press.
+struct PressKind {
+    int source = -1;  // -1: none (moves, text, scroll)
+    bool starts = false, ends = false;
+};
+
+PressKind KindOf(const RawEvent& e) {
     switch (e.kind) {
-        case RawEvent::Kind::Key: return e.down && s.up[Index(e.key)];
+        case RawEvent::Kind::Key: return {static_cast<int>(Index(e.key)), e.down, !e.down};
         case RawEvent::Kind::MouseButton:
-            return e.down && e.button >= 0 && e.button <= 2 && s.mouseUp[static_cast<std::size_t>(e.button)];
-        case RawEvent::Kind::Touch: {
-            if (e.phase != TouchPhase::Began) return false;
-            auto it = s.fingers.find(e.finger);
-            if (it == s.fingers.end()) return false;
-            const FingerState& f = it->second;
-            return f.endPending || f.touch.phase == TouchPhase::Ended || f.touch.phase == TouchPhase::Canceled;
-        }
-        default: return false;
+            return {static_cast<int>(KeyCount) + e.button, e.down, !e.down};
+        case RawEvent::Kind::Touch:
+            return {static_cast<int>(KeyCount) + 3 + e.finger, e.phase == TouchPhase::Began,
+                    e.phase == TouchPhase::Ended || e.phase == TouchPhase::Canceled};
+        default: return {};
     }
+}
+
+// How many of the events make this frame: up to a release that a press of the same key, button or finger
+// follows, so that press, and what came with it (the move to where it is made), starts the next frame.
+std::size_t FrameCut(const std::vector<RawEvent>& events) {
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const PressKind end = KindOf(events[i]);
+        if (end.source < 0 || !end.ends) continue;
+        for (std::size_t j = i + 1; j < events.size(); ++j) {
+            const PressKind next = KindOf(events[j]);
+            if (next.source == end.source && next.starts) return i + 1;
+        }
+    }
+    return events.size();
 }
 
 }  // namespace
@@ -281,11 +296,11 @@ void Input::BeginFrame() {
         for (auto& e : s.injected.front()) events.push_back(std::move(e));
         s.injected.pop_front();
     }
-    // A frame holds one press (and its release) per button or finger: a second click that came within one
-    // long frame, and all that followed it, is this frame's rest and becomes the next frame's, so it counts.
-    std::size_t i = 0;
-    for (; i < events.size() && !StartsAnotherPress(s, events[i]); ++i) Apply(s, events[i]);
-    s.fed.assign(std::make_move_iterator(events.begin() + static_cast<std::ptrdiff_t>(i)),
+    // A frame holds one click per key, button or finger: a second one that came within one long frame (from
+    // the events after the first release) is kept for the next frame, so it counts.
+    const std::size_t cut = FrameCut(events);
+    for (std::size_t i = 0; i < cut; ++i) Apply(s, events[i]);
+    s.fed.assign(std::make_move_iterator(events.begin() + static_cast<std::ptrdiff_t>(cut)),
                  std::make_move_iterator(events.end()));
 }
 

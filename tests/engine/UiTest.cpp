@@ -71,6 +71,75 @@ TEST_F(UiTest, EveryClickCountsOnceWhateverTheFrameTiming) {
     EXPECT_EQ(clicks, 3);
 }
 
+TEST_F(UiTest, TwoClicksWithinOneLongFrameCountTwiceEachWhereItWasMade) {
+    Canvas& canvas = CreateCanvas();
+    Button& left = MakeButton("Left", canvas.gameObject(), {-200, 0});
+    Button& right = MakeButton("Right", canvas.gameObject(), {200, 0});
+    std::vector<std::string> clicks;
+    left.onClick.AddListener([&] { clicks.push_back("left"); });
+    right.onClick.AddListener([&] { clicks.push_back("right"); });
+    Step(1);
+    const Vector2 a = *ScreenCenter("Canvas/Left"), b = *ScreenCenter("Canvas/Right");
+
+    // Both clicks in one 100 ms frame: the second, with the move to it, is the next frame's.
+    PressAt(a);
+    ReleaseAt(a);
+    PressAt(b);
+    ReleaseAt(b);
+    SlowFrame(0.1);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"left"}));
+    Step(1);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"left", "right"}));
+
+    // A double click on one button: two clicks.
+    clicks.clear();
+    PressAt(a);
+    ReleaseAt(a);
+    PressAt(a);
+    ReleaseAt(a);
+    SlowFrame(0.1);
+    Step(1);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"left", "left"}));
+
+    // The release of a press held from an earlier frame and a new click, in one frame.
+    clicks.clear();
+    PressAt(a);
+    Step(1);
+    ReleaseAt(a);
+    PressAt(b);
+    ReleaseAt(b);
+    SlowFrame(0.1);
+    Step(1);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"left", "right"}));
+    Step(3);
+    EXPECT_EQ(clicks.size(), 2u);
+}
+
+TEST_F(UiTest, ASecondPressOfAKeyOrFingerWithinOneFrameIsTheNextFramesPress) {
+    Input::FeedKey(KeyCode::Space, true);
+    Input::FeedKey(KeyCode::Space, false);
+    Input::FeedKey(KeyCode::Space, true);
+    Input::FeedKey(KeyCode::Space, false);
+    int downs = 0;
+    for (int i = 0; i < 3; ++i) {
+        Step(1);
+        downs += Input::GetKeyDown(KeyCode::Space);
+    }
+    EXPECT_EQ(downs, 2);
+
+    const Vector2 p{100, 100};
+    Input::FeedTouch(3, TouchPhase::Began, p);
+    Input::FeedTouch(3, TouchPhase::Ended, p);
+    Input::FeedTouch(3, TouchPhase::Began, p);
+    Input::FeedTouch(3, TouchPhase::Ended, p);
+    int began = 0;
+    for (int i = 0; i < 4; ++i) {
+        Step(1);
+        for (int t = 0; t < Input::touchCount(); ++t) began += Input::GetTouch(t).phase == TouchPhase::Began;
+    }
+    EXPECT_EQ(began, 2);
+}
+
 TEST_F(UiTest, ANonInteractableButtonOrGroupSwallowsTheTapWithoutAClick) {
     Canvas& canvas = CreateCanvas();
     Button& button = MakeButton("Play", canvas.gameObject(), {0, 0});
