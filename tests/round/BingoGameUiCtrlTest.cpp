@@ -14,6 +14,7 @@
 #include "player/PlayerDataMannager.h"
 #include "player/PlayerGlobalData.h"
 #include "round/BingoTimeGird.h"
+#include "round/BingoToolUiCtrl.h"
 #include "round/CallNumberManager.h"
 #include "shared/RandomHelper.h"
 
@@ -277,6 +278,63 @@ TEST_F(ScreenTest, ARoundPlayedByTapsEndsWithItsBingoTotal) {
     EXPECT_EQ(PlayerDataMannager::getAllBingoCount, expected);
     EXPECT_GT(PlayerGlobalData::getXpForNowBureau, 0);
     Shoot("round-over");
+}
+
+TEST_F(ScreenTest, AutoDaubWaitsWhileTheRoundIsPausedAndCatchesUpOnResume) {
+    PlayerDataMannager::vdioBingoIsAutoSelectNumber(1);
+    BingoGameUiCtrl& screen = Open(2);
+    UntilPlaying();
+    CallNumberManager* caller = CallNumberManager::instance();
+    caller->Stop();
+    // A tip over the round pauses it; balls already on their way are still called.
+    PlayerDataMannager::gameState(GameState::Stop);
+    Drain();
+    std::vector<std::pair<int, std::pair<int, int>>> waiting;  // card, cell of a number called in the pause
+    for (int i = 0; i < 29 && waiting.size() < 2; ++i) {
+        caller->DoCallNumber();
+        Drain();
+        const std::int32_t ball = caller->aleryCallNumbers.back();
+        for (int c = 0; c < 2; ++c)
+            for (BingoGirdNode* cell : Card(screen, c).GetNodesByNumber(ball, false))
+                waiting.push_back({c, {cell->hori, cell->vert}});
+    }
+    ASSERT_FALSE(waiting.empty());
+    auto daubed = [&](const auto& w) {
+        return Card(screen, w.first).Grid()->GetNode(w.second.first, w.second.second)->itemState ==
+               ItemState::Selected;
+    };
+    for (const auto& w : waiting) EXPECT_FALSE(daubed(w)) << "nothing is daubed under the tip";
+
+    PlayerDataMannager::gameState(GameState::PlayIng);
+    Drain();
+    for (const auto& w : waiting) EXPECT_TRUE(daubed(w)) << "every number called in the pause is daubed";
+}
+
+TEST(BallColorTest, AColumnsNumbersShareTheirColour) {
+    struct Case {
+        std::int32_t number;
+        BallColor color;
+    };
+    for (Case c : {Case{-1, BallColor::BallRed}, Case{0, BallColor::BallRed}, Case{1, BallColor::BallRed},
+                   Case{15, BallColor::BallRed}, Case{16, BallColor::BallBlue}, Case{30, BallColor::BallBlue},
+                   Case{31, BallColor::BallPurple}, Case{45, BallColor::BallPurple},
+                   Case{46, BallColor::BallYellow}, Case{60, BallColor::BallYellow},
+                   Case{61, BallColor::BallGreen}, Case{75, BallColor::BallGreen}}) {
+        SCOPED_TRACE(c.number);
+        EXPECT_EQ(BingoToolUiCtrl::GetBallColor(c.number), c.color);
+    }
+}
+
+TEST(ClockTest, MinutesUnpaddedAfterALeadingZeroAndTwoDigitSeconds) {
+    struct Case {
+        std::int32_t seconds;
+        const char* text;
+    };
+    for (Case c : {Case{0, "00:00"}, Case{9, "00:09"}, Case{45, "00:45"}, Case{59, "00:59"}, Case{60, "01:00"},
+                   Case{125, "02:05"}, Case{600, "010:00"}}) {
+        SCOPED_TRACE(c.seconds);
+        EXPECT_EQ(BingoToolUiCtrl::FormatTime(c.seconds), c.text);
+    }
 }
 
 // ---- The round as a player plays it: pointer events at screen positions ----
