@@ -1,6 +1,8 @@
 #include "engine/input/EventSystem.h"
 
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "engine/core/SceneAccess.h"
 #include "engine/core/Time.h"
@@ -25,10 +27,18 @@ UiSeen UiNow() {
     return {detail::SceneAccess::ChangeVersion(), detail::LayoutVersion(), UiSystem::layoutPassCount(), true};
 }
 
+// A press that Input kept for the next frame and what lay topmost where it was made, as the frame that kept it
+// saw the UI.
+struct KeptPress {
+    Ref<GameObject> madeOn;
+    bool hitSomething = false;
+};
+
 struct EventState {
     std::map<int, PointerEventData> pointers;  // -1 mouse, else finger id
     Ref<GameObject> selected;
     UiSeen mouseSaw;
+    std::vector<KeptPress> kept;  // for the next frame's presses, in order
 };
 
 EventState& State() {
@@ -142,7 +152,7 @@ void Drag(PointerEventData& data) {
 }
 
 void ProcessPointer(PointerEventData& data, Vector2 position, bool pressed, bool released, bool held, bool isTouch,
-                    Vector2 scroll) {
+                    Vector2 scroll, bool pressMadeOnGone) {
     data.delta = position - data.position;
     data.position = position;
     data.scrollDelta = scroll;
@@ -152,7 +162,7 @@ void ProcessPointer(PointerEventData& data, Vector2 position, bool pressed, bool
 
     // The mouse is over what it presses before the press arrives (a tap jumps there and presses in one frame).
     if (!isTouch) HandleEnterExit(data, current);
-    if (pressed) Press(data, current, isTouch);
+    if (pressed) Press(data, pressMadeOnGone ? nullptr : current, isTouch);
     if (released) Release(data, current, isTouch);
     if (held && !released) Drag(data);
     if (scroll != Vector2::Zero())
@@ -190,10 +200,18 @@ std::vector<Ref<Component>> EventSystem::HandlersOn(GameObject& target) {
     return out;
 }
 
-void EventSystem::Process() {
-    if (!enabled) return;
-    UiSystem::UpdateLayout();
-    EventState& s = State();
+namespace {
+
+void ProcessPointers(EventState& s, const std::vector<KeptPress>& kept) {
+    // A press kept from a long frame goes to what it was made on: when that has gone since (a pop-up that closed
+    // in that frame), the press reaches nothing rather than what lay beneath.
+    std::size_t nextKept = 0;
+    auto madeOnGone = [&](bool pressed) {
+        if (!pressed || nextKept >= kept.size()) return false;
+        const KeptPress& k = kept[nextKept++];
+        GameObject* madeOn = k.madeOn.Get();
+        return k.hitSomething && !(madeOn && madeOn->activeInHierarchy());
+    };
     if (Input::fingerCount() > 0) {
         for (int i = 0; i < Input::touchCount(); ++i) {
             Touch t = Input::GetTouch(i);
@@ -202,7 +220,7 @@ void EventSystem::Process() {
             bool pressed = t.phase == TouchPhase::Began;
             bool released = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
             if (pressed) data.position = t.position;
-            ProcessPointer(data, t.position, pressed, released, true, true, {});
+            ProcessPointer(data, t.position, pressed, released, true, true, {}, madeOnGone(pressed));
         }
         return;
     }
@@ -230,14 +248,31 @@ void EventSystem::Process() {
             return;
         }
     }
-    ProcessPointer(mouse, position, down, up, held, false, scroll);
+    ProcessPointer(mouse, position, down, up, held, false, scroll, madeOnGone(down));
     s.mouseSaw = UiNow();
+}
+
+}  // namespace
+
+void EventSystem::Process() {
+    if (!enabled) return;
+    UiSystem::UpdateLayout();
+    EventState& s = State();
+    const std::vector<KeptPress> keptForNow = std::exchange(s.kept, {});
+    // Noted before this frame's clicks act and its updates and delays run: the UI the player saw when making the
+    // kept press, so a pop-up that this frame closes still takes it.
+    for (Vector2 position : Input::KeptPresses()) {
+        auto hits = RaycastAll(position);
+        s.kept.push_back({Ref<GameObject>(hits.empty() ? nullptr : hits.front().gameObject), !hits.empty()});
+    }
+    ProcessPointers(s, keptForNow);
 }
 
 void EventSystem::Reset() {
     State().pointers.clear();
     State().selected.Reset();
     State().mouseSaw = {};
+    State().kept.clear();
 }
 
 }  // namespace engine

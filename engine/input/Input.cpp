@@ -43,6 +43,7 @@ struct InputState {
     std::map<int, FingerState> fingers;  // real touches by finger id, in id order
     std::vector<RawEvent> fed;
     std::deque<std::vector<RawEvent>> injected;
+    std::vector<Vector2> keptPresses;  // where the left-button and finger presses kept for the next frame were made
     bool installed = false;
 };
 
@@ -300,9 +301,18 @@ void Input::BeginFrame() {
     // the events after the first release) is kept for the next frame, so it counts.
     const std::size_t cut = FrameCut(events);
     for (std::size_t i = 0; i < cut; ++i) Apply(s, events[i]);
+    s.keptPresses.clear();
+    for (std::size_t i = cut; i < events.size(); ++i) {
+        const RawEvent& e = events[i];
+        if ((e.kind == RawEvent::Kind::MouseButton && e.button == 0 && e.down) ||
+            (e.kind == RawEvent::Kind::Touch && e.phase == TouchPhase::Began))
+            s.keptPresses.push_back(e.position);
+    }
     s.fed.assign(std::make_move_iterator(events.begin() + static_cast<std::ptrdiff_t>(cut)),
                  std::make_move_iterator(events.end()));
 }
+
+const std::vector<Vector2>& Input::KeptPresses() { return State().keptPresses; }
 
 void Input::Reset() {
     bool installed = State().installed;

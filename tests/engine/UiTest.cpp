@@ -115,6 +115,49 @@ TEST_F(UiTest, TwoClicksWithinOneLongFrameCountTwiceEachWhereItWasMade) {
     EXPECT_EQ(clicks.size(), 2u);
 }
 
+TEST_F(UiTest, ASecondClickKeptFromALongFrameNeverReachesWhatLayBeneathACoverThatWentInThatFrame) {
+    // A full-screen cover over a button goes away when clicked, as a pop-up that closes: destroyed, or hidden.
+    for (bool destroyed : {true, false}) {
+        SCOPED_TRACE(destroyed ? "destroyed" : "hidden");
+        Canvas& canvas = CreateCanvas("Canvas" + std::to_string(destroyed));
+        Button& below = MakeButton("Below", canvas.gameObject(), {0, 0});
+        int reached = 0;
+        below.onClick.AddListener([&] { ++reached; });
+        Button& cover = MakeButton("Cover", canvas.gameObject(), {0, 0}, {1280, 720});
+        GameObject* coverObject = &cover.gameObject();
+        cover.onClick.AddListener([&, coverObject] {
+            if (destroyed)
+                Destroy(coverObject);
+            else
+                coverObject->SetActive(false);
+        });
+        Step(1);
+        const Vector2 at{640, 360};
+
+        // A double click within one 100 ms frame: the first closes the cover, the second was made on it too.
+        PressAt(at);
+        ReleaseAt(at);
+        PressAt(at);
+        ReleaseAt(at);
+        SlowFrame(0.1);
+        Step(2);
+        EXPECT_EQ(reached, 0) << "the second click was the cover's";
+        // Once the cover is gone, a click reaches the button.
+        QuickTapPoint(at);
+        EXPECT_EQ(reached, 1);
+        // A kept click made on something still there is not touched.
+        PressAt(at);
+        ReleaseAt(at);
+        PressAt(at);
+        ReleaseAt(at);
+        SlowFrame(0.1);
+        Step(1);
+        EXPECT_EQ(reached, 3);
+        DestroyImmediate(&canvas.gameObject());
+        Step(1);
+    }
+}
+
 TEST_F(UiTest, ASecondPressOfAKeyOrFingerWithinOneFrameIsTheNextFramesPress) {
     Input::FeedKey(KeyCode::Space, true);
     Input::FeedKey(KeyCode::Space, false);
