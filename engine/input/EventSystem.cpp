@@ -39,6 +39,7 @@ struct EventState {
     Ref<GameObject> selected;
     UiSeen mouseSaw;
     std::vector<KeptPress> kept;  // for the next frame's presses, in order
+    bool pressOnGone = false;     // this frame's
 };
 
 EventState& State() {
@@ -210,7 +211,9 @@ void ProcessPointers(EventState& s, const std::vector<KeptPress>& kept) {
         if (!pressed || nextKept >= kept.size()) return false;
         const KeptPress& k = kept[nextKept++];
         GameObject* madeOn = k.madeOn.Get();
-        return k.hitSomething && !(madeOn && madeOn->activeInHierarchy());
+        const bool gone = k.hitSomething && !(madeOn && madeOn->activeInHierarchy());
+        s.pressOnGone = s.pressOnGone || gone;
+        return gone;
     };
     if (Input::fingerCount() > 0) {
         for (int i = 0; i < Input::touchCount(); ++i) {
@@ -254,7 +257,10 @@ void ProcessPointers(EventState& s, const std::vector<KeptPress>& kept) {
 
 }  // namespace
 
+bool EventSystem::IsPressOnGone() { return State().pressOnGone; }
+
 void EventSystem::Process() {
+    State().pressOnGone = false;
     if (!enabled) return;
     UiSystem::UpdateLayout();
     EventState& s = State();
@@ -273,6 +279,7 @@ void EventSystem::Reset() {
     State().selected.Reset();
     State().mouseSaw = {};
     State().kept.clear();
+    State().pressOnGone = false;
 }
 
 }  // namespace engine

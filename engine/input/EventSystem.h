@@ -24,6 +24,10 @@ public:
     // is not over the window (Input::mousePresent).
     static bool IsPointerOverGameObject();
 
+    // This frame's press was kept from a long frame and made on what has gone since (a pop-up closed in that
+    // frame): it reaches no UI, and code that reads presses itself (a tap lattice, a swipe area) skips it too.
+    static bool IsPressOnGone();
+
     static GameObject* currentSelectedGameObject();
     // Sends OnDeselect to the old selection and OnSelect to the new one.
     static void SetSelectedGameObject(GameObject* selected);

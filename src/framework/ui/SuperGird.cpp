@@ -32,7 +32,7 @@ void SuperGirdBase::Update() {
     if (!m_WaitPreesUp) {
         if (!engine::Input::GetMouseButtonDown(0)) return;
         // A press on a window or panel over the lattice is that window's, through its closing too.
-        if (!IsUncovered(pointer)) return;
+        if (!IsUncovered(pointer) || engine::EventSystem::IsPressOnGone()) return;
         m_PreesDownPos = {pointer.x, pointer.y, 1};
         m_WaitPreesUp = true;
         // The release may come in the same frame (a touchpad tap, a quick click on a slow frame).
