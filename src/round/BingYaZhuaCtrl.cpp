@@ -353,6 +353,8 @@ void BingYaZhuaCtrl::EndGuide(std::int32_t index) {
 void BingYaZhuaCtrl::CheckHowToPlay() {
     const std::int32_t entries = PlayerDataMannager::playerIntoLevelTimes() + 1;
     PlayerDataMannager::playerIntoLevelTimes(entries);
+    // A Play or Home that came first has left the screen: how to play would open over the round or the lobby.
+    if (isStarting || isLeaving) return;
     if (TouristGuideManager::GetTouristGuideState(4) != -1 && entries <= 1) OpenHowToPlay(true);
 }
 

@@ -9,6 +9,10 @@
 #include "VdioRoundFixture.h"
 #include "engine/input/Input.h"
 #include "player/PlayerDataMannager.h"
+#include "round/BingYaZhuaCtrl.h"
+#include "player/PlayerGD.h"
+#include "player/PlayerGlobalData.h"
+#include "framework/ui/UIType.h"
 
 namespace {
 
@@ -127,3 +131,79 @@ TEST_P(RoundByPointerTest, FourCardsArePagedByTheButtonsAndTheSwipeAndACellOfCar
 INSTANTIATE_TEST_SUITE_P(Timings, RoundByPointerTest,
                          ::testing::Values(Timing::TwoFrames, Timing::OneFrame, Timing::SlowFrames),
                          [](const auto& info) { return TimingName(info.param); });
+
+// ---- The bet screen's first click ----
+
+namespace {
+
+class BetScreenByPointerTest : public RoomsUiFixture {
+protected:
+    BetScreenByPointerTest() {
+        for (int step = 1; step <= 8; ++step) TouristGuideManager::SetTouristGuideState(step, 1);
+        PlayerGD::w().DiamonCount = 100;
+        PlayerGlobalData::gameNowPlayLevel = 1;
+    }
+    // Opens the room's bet screen on its first visit, which shows how to play 1 s after the start.
+    void OpenBetScreen() {
+        PlayerDataMannager::playerIntoLevelTimes(0);
+        UIManager::instance()->OpenUI(UIType::BingoTimeYaZhu);
+    }
+    static bool IsShown(const GameAsset& asset) {
+        engine::GameObject* window = UIManager::instance()->FindWindow(asset);
+        return window && window->activeInHierarchy();
+    }
+    engine::Vector2 Play() {
+        auto at = ScreenCenter("Canvas/UIRoot/BingoYaZhuUI/BuyButton/PlayBinoNow");
+        EXPECT_TRUE(at.has_value());
+        return at.value_or(engine::Vector2{});
+    }
+};
+
+}  // namespace
+
+TEST_F(BetScreenByPointerTest, AFirstClickOnPlayOrHomeAsHowToPlayIsDueLeavesTheScreenWithoutIt) {
+    // The frame in which the automatic how-to-play opens.
+    OpenBetScreen();
+    int due = 0;
+    while (due < 100 && !IsShown(UIType::BingoRuluerUI)) {
+        Step(1);
+        ++due;
+    }
+    ASSERT_LT(due, 100);
+    UIManager::instance()->CloseAll();
+    Step(2);
+
+    struct Case {
+        const char* name;
+        int framesBefore;  // frames run before the click's frame
+        bool slow;         // the click's frame takes 100 ms
+    };
+    for (Case c : {Case{"a quick click in the frame it opens", due - 1, false},
+                   Case{"a click on a 100 ms frame in which it opens", due - 1, true},
+                   Case{"a click on 100 ms frames just before", due - 4, true}}) {
+        SCOPED_TRACE(c.name);
+        PlayerGD::w().DiamonCount = 100;
+        OpenBetScreen();
+        Step(c.framesBefore);
+        const engine::Vector2 play = Play();
+        PressAt(play);
+        ReleaseAt(play);
+        if (c.slow)
+            SlowFrame(0.1);
+        else
+            Step(1);
+        Advance(1.5);
+        EXPECT_EQ(PlayerGD::r().DiamonCount, 100 - PlayerDataMannager::TatalBetNumber) << "Play took the stake";
+        EXPECT_TRUE(IsShown(GameTypeMannager::VdioBingoMainGameAsset()));
+        EXPECT_FALSE(IsShown(UIType::BingoRuluerUI)) << "no how-to-play over the round";
+        UIManager::instance()->CloseAll();
+        Step(2);
+    }
+
+    // Home just before: the lobby comes, without how to play over it.
+    OpenBetScreen();
+    Step(due - 2);
+    BingYaZhuaCtrl::instance->BackDating();
+    Advance(3);
+    EXPECT_FALSE(IsShown(UIType::BingoRuluerUI)) << "no how-to-play over the lobby";
+}
