@@ -111,11 +111,26 @@ void Press(PointerEventData& data, GameObject* current, bool isTouch) {
             drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
 }
 
-void Release(PointerEventData& data, GameObject* current, bool isTouch) {
+// Something came over the press where it was made before its release (a pop-up opening as the player clicks):
+// every hit above the press's handler at the release was not under the pointer at the press.
+bool CoveredSincePress(const PointerEventData& data, GameObject* pressed, const std::vector<RaycastResult>& hits) {
+    if (!pressed || data.dragging) return false;
+    const float threshold = EventSystem::pixelDragThreshold;
+    if ((data.pressPosition - data.position).SqrMagnitude() >= threshold * threshold) return false;
+    for (const RaycastResult& hit : hits) {
+        if (EventSystem::GetEventHandler<IPointerClickHandler>(hit.gameObject) == pressed) return true;
+        for (const Ref<GameObject>& before : data.pressHits)
+            if (before.Get() == hit.gameObject) return false;
+    }
+    return false;
+}
+
+void Release(PointerEventData& data, GameObject* current, const std::vector<RaycastResult>& hits, bool isTouch) {
     GameObject* pressed = data.pointerPress.Get();
     EventSystem::Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
     GameObject* upHandler = EventSystem::GetEventHandler<IPointerClickHandler>(current);
-    if (pressed && pressed == upHandler && data.eligibleForClick)
+    // The click goes to what it was pressed on: a window that opened over it meanwhile does not take it.
+    if (pressed && (pressed == upHandler || CoveredSincePress(data, pressed, hits)) && data.eligibleForClick)
         EventSystem::Execute<IPointerClickHandler>(pressed, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
     if (GameObject* drag = data.pointerDrag.Get(); drag && data.dragging)
         EventSystem::Execute<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(data); });
@@ -126,6 +141,7 @@ void Release(PointerEventData& data, GameObject* current, bool isTouch) {
     data.rawPointerPress.Reset();
     data.dragging = false;
     data.pointerDrag.Reset();
+    data.pressHits.clear();
     if (isTouch) HandleEnterExit(data, nullptr);
 }
 
@@ -163,8 +179,13 @@ void ProcessPointer(PointerEventData& data, Vector2 position, bool pressed, bool
 
     // The mouse is over what it presses before the press arrives (a tap jumps there and presses in one frame).
     if (!isTouch) HandleEnterExit(data, current);
-    if (pressed) Press(data, pressMadeOnGone ? nullptr : current, isTouch);
-    if (released) Release(data, current, isTouch);
+    if (pressed) {
+        Press(data, pressMadeOnGone ? nullptr : current, isTouch);
+        data.pressHits.clear();
+        if (!pressMadeOnGone)
+            for (const RaycastResult& hit : hits) data.pressHits.emplace_back(hit.gameObject);
+    }
+    if (released) Release(data, current, hits, isTouch);
     if (held && !released) Drag(data);
     if (scroll != Vector2::Zero())
         EventSystem::ExecuteHierarchy<IScrollHandler>(current, [&](IScrollHandler& h) { h.OnScroll(data); });

@@ -2,8 +2,9 @@
 // Routes the pointer to the UI each frame, in the input phase after Input (engine/README.md, "One frame"):
 // raycasts all UI under each pointer (topmost first), then sends enter/exit, down/up/click and
 // begin-drag/drag/end-drag to the handler interfaces of EventHandlers.h. A click needs down and up on the same
-// handler with no drag in between; a drag past pixelDragThreshold cancels the press (the pressed object gets
-// its up, never a click). Real touches are routed one pointer per finger; without them, the mouse's left button.
+// handler with no drag in between (a window that opened over the press before the release does not count); a
+// drag past pixelDragThreshold cancels the press (the pressed object gets its up, never a click). Real touches
+// are routed one pointer per finger; without them, the mouse's left button.
 
 #include <optional>
 #include <vector>

@@ -158,6 +158,44 @@ TEST_F(UiTest, ASecondClickKeptFromALongFrameNeverReachesWhatLayBeneathACoverTha
     }
 }
 
+TEST_F(UiTest, AClickGoesToWhatItWasPressedOnThoughAWindowOpenedOverItBeforeTheRelease) {
+    Canvas& canvas = CreateCanvas();
+    Button& play = MakeButton("Play", canvas.gameObject(), {0, 0});
+    int clicks = 0;
+    play.onClick.AddListener([&] { ++clicks; });
+    Step(1);
+    const Vector2 at = *ScreenCenter("Canvas/Play");
+    struct Case {
+        const char* name;
+        bool coverFirst;  // the window is there before the press
+        Vector2 moved;    // where the release is, from the press
+        int clicks;
+    };
+    for (Case c : {Case{"opens between press and release", false, {0, 0}, 1},
+                   Case{"opens, and the release is a little off", false, {5, 0}, 1},
+                   Case{"opens, and the pointer moved away", false, {60, 0}, 0},
+                   Case{"was there before the press", true, {0, 0}, 0}}) {
+        SCOPED_TRACE(c.name);
+        clicks = 0;
+        auto cover = [&] {
+            GameObject& window = CreateRect("Window", canvas.gameObject(), {0, 0}, {1280, 720});
+            window.AddComponent<Image>();
+            return &window;
+        };
+        GameObject* window = c.coverFirst ? cover() : nullptr;
+        Step(1);
+        PressAt(at);
+        Step(1);
+        if (!window) window = cover();
+        Step(1);
+        ReleaseAt(at + c.moved);
+        Step(1);
+        EXPECT_EQ(clicks, c.clicks);
+        DestroyImmediate(window);
+        Step(1);
+    }
+}
+
 TEST_F(UiTest, ASecondPressOfAKeyOrFingerWithinOneFrameIsTheNextFramesPress) {
     Input::FeedKey(KeyCode::Space, true);
     Input::FeedKey(KeyCode::Space, false);

@@ -200,6 +200,27 @@ TEST_F(BetScreenByPointerTest, AFirstClickOnPlayOrHomeAsHowToPlayIsDueLeavesTheS
         Step(2);
     }
 
+    // Pressed before it opens, released over it: the click is Play's, and the round shows above the pop-up
+    // until it closes itself.
+    PlayerGD::w().DiamonCount = 100;
+    OpenBetScreen();
+    Step(due - 1);
+    const engine::Vector2 play = Play();
+    PressAt(play);
+    Step(1);
+    ASSERT_TRUE(IsShown(UIType::BingoRuluerUI));
+    ReleaseAt(play);
+    Step(1);
+    EXPECT_EQ(PlayerGD::r().DiamonCount, 100 - PlayerDataMannager::TatalBetNumber) << "Play took the stake";
+    engine::GameObject* round = UIManager::instance()->FindWindow(GameTypeMannager::VdioBingoMainGameAsset());
+    engine::GameObject* rules = UIManager::instance()->FindWindow(UIType::BingoRuluerUI);
+    ASSERT_TRUE(round && rules);
+    EXPECT_GT(round->transform().GetSiblingIndex(), rules->transform().GetSiblingIndex());
+    Advance(7);
+    EXPECT_FALSE(IsShown(UIType::BingoRuluerUI));
+    UIManager::instance()->CloseAll();
+    Step(2);
+
     // Home just before: the lobby comes, without how to play over it.
     OpenBetScreen();
     Step(due - 2);
