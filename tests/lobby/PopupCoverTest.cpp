@@ -17,12 +17,19 @@
 namespace {
 
 constexpr const char* Root = "Canvas/UIRoot/";
-constexpr const char* RoomItems = "DaTing/Content/GameSelect/GameLevels/Viewport/GameLevelContent/"
-                              "LevelItemLists/";
+constexpr const char* RoomItems =
+    "DaTing/Content/GameSelect/GameLevels/Viewport/GameLevelContent/LevelItemLists/";
 
 // How a click reaches the game: down one frame and up the next, both halves in one frame, or on a loaded
 // machine whose frames take 100 ms.
 enum class Timing { TwoFrames, OneFrame, SlowFrames };
+const char* TimingName(Timing t) {
+    switch (t) {
+        case Timing::TwoFrames: return "down and up in two frames";
+        case Timing::OneFrame: return "down and up in one frame";
+        default: return "100 ms frames";
+    }
+}
 
 struct Case {
     const char* name;
@@ -108,7 +115,7 @@ TEST_F(PopupCoverTest, ATapOnAClosingPopupNeverReachesTheButtonBeneath) {
     };
     for (const Case& c : cases) {
         for (Timing timing : {Timing::TwoFrames, Timing::OneFrame, Timing::SlowFrames}) {
-            SCOPED_TRACE(std::string(c.name) + ", timing " + std::to_string(static_cast<int>(timing)));
+            SCOPED_TRACE(std::string(c.name) + ", " + TimingName(timing));
             PlayerDataMannager::playerIntoLevelTimes(0);
             OpenHostAlone(*c.host, *c.popup);  // the bet screen opens the rule pop-up on a room's first visit
             if (!c.closesItself) UIManager::instance()->OpenUI(*c.popup);
