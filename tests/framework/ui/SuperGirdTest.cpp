@@ -96,3 +96,18 @@ TEST_F(SuperGirdTest, ADoubleTapOnACoverThatClosesKeepsItsSecondTapOffTheLattice
     TapPoint(at);
     EXPECT_EQ(taps, (std::vector<std::pair<int, int>>{{2, 2}}));
 }
+
+TEST_F(SuperGirdTest, APressOnAPanelOverTheCardIsThePanels) {
+    engine::Canvas& canvas = CreateCanvas();
+    engine::GameObject& panel = CreateRect("Panel", canvas.gameObject(), {0, 0}, {400, 400});
+    panel.AddComponent<engine::Image>();
+    Step(1);
+    const engine::Vector2 at = ScreenOf(0, 0);
+    TapPoint(at);
+    QuickTapPoint(at);
+    EXPECT_TRUE(taps.empty());
+    panel.SetActive(false);
+    Step(1);
+    TapPoint(at);
+    EXPECT_EQ(taps, (std::vector<std::pair<int, int>>{{2, 2}}));
+}
