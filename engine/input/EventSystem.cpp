@@ -1,6 +1,8 @@
 #include "engine/input/EventSystem.h"
 
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "engine/core/SceneAccess.h"
 #include "engine/core/Time.h"
@@ -25,10 +27,19 @@ UiSeen UiNow() {
     return {detail::SceneAccess::ChangeVersion(), detail::LayoutVersion(), UiSystem::layoutPassCount(), true};
 }
 
+// A press that Input kept for the next frame and what lay topmost where it was made, as the frame that kept it
+// saw the UI.
+struct KeptPress {
+    Ref<GameObject> madeOn;
+    bool hitSomething = false;
+};
+
 struct EventState {
     std::map<int, PointerEventData> pointers;  // -1 mouse, else finger id
     Ref<GameObject> selected;
     UiSeen mouseSaw;
+    std::vector<KeptPress> kept;  // for the next frame's presses, in order
+    bool pressOnGone = false;     // this frame's
 };
 
 EventState& State() {
@@ -100,11 +111,26 @@ void Press(PointerEventData& data, GameObject* current, bool isTouch) {
             drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
 }
 
-void Release(PointerEventData& data, GameObject* current, bool isTouch) {
+// Something came over the press where it was made before its release (a pop-up opening as the player clicks):
+// every hit above the press's handler at the release was not under the pointer at the press.
+bool CoveredSincePress(const PointerEventData& data, GameObject* pressed, const std::vector<RaycastResult>& hits) {
+    if (!pressed || data.dragging) return false;
+    const float threshold = EventSystem::pixelDragThreshold;
+    if ((data.pressPosition - data.position).SqrMagnitude() >= threshold * threshold) return false;
+    for (const RaycastResult& hit : hits) {
+        if (EventSystem::GetEventHandler<IPointerClickHandler>(hit.gameObject) == pressed) return true;
+        for (const Ref<GameObject>& before : data.pressHits)
+            if (before.Get() == hit.gameObject) return false;
+    }
+    return false;
+}
+
+void Release(PointerEventData& data, GameObject* current, const std::vector<RaycastResult>& hits, bool isTouch) {
     GameObject* pressed = data.pointerPress.Get();
     EventSystem::Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
     GameObject* upHandler = EventSystem::GetEventHandler<IPointerClickHandler>(current);
-    if (pressed && pressed == upHandler && data.eligibleForClick)
+    // The click goes to what it was pressed on: a window that opened over it meanwhile does not take it.
+    if (pressed && (pressed == upHandler || CoveredSincePress(data, pressed, hits)) && data.eligibleForClick)
         EventSystem::Execute<IPointerClickHandler>(pressed, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
     if (GameObject* drag = data.pointerDrag.Get(); drag && data.dragging)
         EventSystem::Execute<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(data); });
@@ -115,6 +141,7 @@ void Release(PointerEventData& data, GameObject* current, bool isTouch) {
     data.rawPointerPress.Reset();
     data.dragging = false;
     data.pointerDrag.Reset();
+    data.pressHits.clear();
     if (isTouch) HandleEnterExit(data, nullptr);
 }
 
@@ -142,7 +169,7 @@ void Drag(PointerEventData& data) {
 }
 
 void ProcessPointer(PointerEventData& data, Vector2 position, bool pressed, bool released, bool held, bool isTouch,
-                    Vector2 scroll) {
+                    Vector2 scroll, bool pressMadeOnGone) {
     data.delta = position - data.position;
     data.position = position;
     data.scrollDelta = scroll;
@@ -152,8 +179,13 @@ void ProcessPointer(PointerEventData& data, Vector2 position, bool pressed, bool
 
     // The mouse is over what it presses before the press arrives (a tap jumps there and presses in one frame).
     if (!isTouch) HandleEnterExit(data, current);
-    if (pressed) Press(data, current, isTouch);
-    if (released) Release(data, current, isTouch);
+    if (pressed) {
+        Press(data, pressMadeOnGone ? nullptr : current, isTouch);
+        data.pressHits.clear();
+        if (!pressMadeOnGone)
+            for (const RaycastResult& hit : hits) data.pressHits.emplace_back(hit.gameObject);
+    }
+    if (released) Release(data, current, hits, isTouch);
     if (held && !released) Drag(data);
     if (scroll != Vector2::Zero())
         EventSystem::ExecuteHierarchy<IScrollHandler>(current, [&](IScrollHandler& h) { h.OnScroll(data); });
@@ -190,10 +222,20 @@ std::vector<Ref<Component>> EventSystem::HandlersOn(GameObject& target) {
     return out;
 }
 
-void EventSystem::Process() {
-    if (!enabled) return;
-    UiSystem::UpdateLayout();
-    EventState& s = State();
+namespace {
+
+void ProcessPointers(EventState& s, const std::vector<KeptPress>& kept) {
+    // A press kept from a long frame goes to what it was made on: when that has gone since (a pop-up that closed
+    // in that frame), the press reaches nothing rather than what lay beneath.
+    std::size_t nextKept = 0;
+    auto madeOnGone = [&](bool pressed) {
+        if (!pressed || nextKept >= kept.size()) return false;
+        const KeptPress& k = kept[nextKept++];
+        GameObject* madeOn = k.madeOn.Get();
+        const bool gone = k.hitSomething && !(madeOn && madeOn->activeInHierarchy());
+        s.pressOnGone = s.pressOnGone || gone;
+        return gone;
+    };
     if (Input::fingerCount() > 0) {
         for (int i = 0; i < Input::touchCount(); ++i) {
             Touch t = Input::GetTouch(i);
@@ -202,7 +244,7 @@ void EventSystem::Process() {
             bool pressed = t.phase == TouchPhase::Began;
             bool released = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
             if (pressed) data.position = t.position;
-            ProcessPointer(data, t.position, pressed, released, true, true, {});
+            ProcessPointer(data, t.position, pressed, released, true, true, {}, madeOnGone(pressed));
         }
         return;
     }
@@ -230,14 +272,35 @@ void EventSystem::Process() {
             return;
         }
     }
-    ProcessPointer(mouse, position, down, up, held, false, scroll);
+    ProcessPointer(mouse, position, down, up, held, false, scroll, madeOnGone(down));
     s.mouseSaw = UiNow();
+}
+
+}  // namespace
+
+bool EventSystem::IsPressOnGone() { return State().pressOnGone; }
+
+void EventSystem::Process() {
+    State().pressOnGone = false;
+    if (!enabled) return;
+    UiSystem::UpdateLayout();
+    EventState& s = State();
+    const std::vector<KeptPress> keptForNow = std::exchange(s.kept, {});
+    // Noted before this frame's clicks act and its updates and delays run: the UI the player saw when making the
+    // kept press, so a pop-up that this frame closes still takes it.
+    for (Vector2 position : Input::KeptPresses()) {
+        auto hits = RaycastAll(position);
+        s.kept.push_back({Ref<GameObject>(hits.empty() ? nullptr : hits.front().gameObject), !hits.empty()});
+    }
+    ProcessPointers(s, keptForNow);
 }
 
 void EventSystem::Reset() {
     State().pointers.clear();
     State().selected.Reset();
     State().mouseSaw = {};
+    State().kept.clear();
+    State().pressOnGone = false;
 }
 
 }  // namespace engine

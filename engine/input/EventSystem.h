@@ -2,8 +2,9 @@
 // Routes the pointer to the UI each frame, in the input phase after Input (engine/README.md, "One frame"):
 // raycasts all UI under each pointer (topmost first), then sends enter/exit, down/up/click and
 // begin-drag/drag/end-drag to the handler interfaces of EventHandlers.h. A click needs down and up on the same
-// handler with no drag in between; a drag past pixelDragThreshold cancels the press (the pressed object gets
-// its up, never a click). Real touches are routed one pointer per finger; without them, the mouse's left button.
+// handler with no drag in between (a window that opened over the press before the release does not count); a
+// drag past pixelDragThreshold cancels the press (the pressed object gets its up, never a click). Real touches
+// are routed one pointer per finger; without them, the mouse's left button.
 
 #include <optional>
 #include <vector>
@@ -23,6 +24,10 @@ public:
     // The mouse (or the first finger) is over a UI raycast target; false while no finger is down and the mouse
     // is not over the window (Input::mousePresent).
     static bool IsPointerOverGameObject();
+
+    // This frame's press was kept from a long frame and made on what has gone since (a pop-up closed in that
+    // frame): it reaches no UI, and code that reads presses itself (a tap lattice, a swipe area) skips it too.
+    static bool IsPressOnGone();
 
     static GameObject* currentSelectedGameObject();
     // Sends OnDeselect to the old selection and OnSelect to the new one.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <deque>
+#include <iterator>
 #include <map>
 
 #include "engine/core/Console.h"
@@ -42,6 +43,7 @@ struct InputState {
     std::map<int, FingerState> fingers;  // real touches by finger id, in id order
     std::vector<RawEvent> fed;
     std::deque<std::vector<RawEvent>> injected;
+    std::vector<Vector2> keptPresses;  // where the left-button and finger presses kept for the next frame were made
     bool installed = false;
 };
 
@@ -127,6 +129,38 @@ void Apply(InputState& s, const RawEvent& e) {
         case RawEvent::Kind::Text: s.typed += e.text; break;
         case RawEvent::Kind::Touch: ApplyTouch(s, e); break;
     }
+}
+
+// Events of one key, mouse button or finger, and whether each starts or ends a press.
+struct PressKind {
+    int source = -1;  // -1: none (moves, text, scroll)
+    bool starts = false, ends = false;
+};
+
+PressKind KindOf(const RawEvent& e) {
+    switch (e.kind) {
+        case RawEvent::Kind::Key: return {static_cast<int>(Index(e.key)), e.down, !e.down};
+        case RawEvent::Kind::MouseButton:
+            return {static_cast<int>(KeyCount) + e.button, e.down, !e.down};
+        case RawEvent::Kind::Touch:
+            return {static_cast<int>(KeyCount) + 3 + e.finger, e.phase == TouchPhase::Began,
+                    e.phase == TouchPhase::Ended || e.phase == TouchPhase::Canceled};
+        default: return {};
+    }
+}
+
+// How many of the events make this frame: up to a release that a press of the same key, button or finger
+// follows, so that press, and what came with it (the move to where it is made), starts the next frame.
+std::size_t FrameCut(const std::vector<RawEvent>& events) {
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const PressKind end = KindOf(events[i]);
+        if (end.source < 0 || !end.ends) continue;
+        for (std::size_t j = i + 1; j < events.size(); ++j) {
+            const PressKind next = KindOf(events[j]);
+            if (next.source == end.source && next.starts) return i + 1;
+        }
+    }
+    return events.size();
 }
 
 }  // namespace
@@ -263,8 +297,22 @@ void Input::BeginFrame() {
         for (auto& e : s.injected.front()) events.push_back(std::move(e));
         s.injected.pop_front();
     }
-    for (const RawEvent& e : events) Apply(s, e);
+    // A frame holds one click per key, button or finger: a second one that came within one long frame (from
+    // the events after the first release) is kept for the next frame, so it counts.
+    const std::size_t cut = FrameCut(events);
+    for (std::size_t i = 0; i < cut; ++i) Apply(s, events[i]);
+    s.keptPresses.clear();
+    for (std::size_t i = cut; i < events.size(); ++i) {
+        const RawEvent& e = events[i];
+        if ((e.kind == RawEvent::Kind::MouseButton && e.button == 0 && e.down) ||
+            (e.kind == RawEvent::Kind::Touch && e.phase == TouchPhase::Began))
+            s.keptPresses.push_back(e.position);
+    }
+    s.fed.assign(std::make_move_iterator(events.begin() + static_cast<std::ptrdiff_t>(cut)),
+                 std::make_move_iterator(events.end()));
 }
+
+const std::vector<Vector2>& Input::KeptPresses() { return State().keptPresses; }
 
 void Input::Reset() {
     bool installed = State().installed;

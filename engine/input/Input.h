@@ -73,6 +73,10 @@ public:
     // ---- engine side ----
     // Applies what was fed and the next injected step to this frame's state (the input phase calls it).
     static void BeginFrame();
+    // Where the presses of the left button and of fingers that this frame kept for the next one were made (a
+    // second click within one long frame), in order; empty in most frames. The event system notes what each was
+    // made on.
+    static const std::vector<Vector2>& KeptPresses();
     static void Reset();  // all state and queues; Engine::Reset calls it
     // Installs the input phase (input state, then the event system); done on first use of the input calls.
     static void Install();

@@ -39,6 +39,7 @@ public:
     Ref<GameObject> rawPointerPress;  // the object hit at the press, handler or not
     Ref<GameObject> lastPress;
     Ref<GameObject> pointerDrag;      // the drag handler found at the press
+    std::vector<Ref<GameObject>> pressHits;  // everything under the pointer at the press, topmost first
     std::vector<Ref<GameObject>> hovered;  // pointerEnter and its ancestors that got OnPointerEnter
 
     RaycastResult pointerCurrentRaycast;  // valid for this frame only

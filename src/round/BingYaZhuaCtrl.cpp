@@ -167,6 +167,7 @@ void BingYaZhuaCtrl::BuildControls() {
     PlayerDataMannager::TatalBetNumber = PlayerDataMannager::CardCount * PlayerDataMannager::PerBitCardCount;
     ShowJackpot();
     Refresh();
+    controlsBuilt = true;
 }
 
 void BingYaZhuaCtrl::OnCardSelect(std::int32_t cardCount) {
@@ -271,7 +272,8 @@ void BingYaZhuaCtrl::ShowJackpot() {
 // ---- buttons ----
 
 void BingYaZhuaCtrl::OnCickStartGame() {
-    if (isStarting || isLeaving) return;
+    // Until the controls are built the round values still hold the last round's bet, not the one shown.
+    if (isStarting || isLeaving || !controlsBuilt) return;
     if (!CanBet()) {
         PopupView::Play(SoundType::daub_wrong);
         engine::Console::Warning("Bet screen: this room has fewer than two bet levels and cannot be played");
@@ -351,6 +353,8 @@ void BingYaZhuaCtrl::EndGuide(std::int32_t index) {
 void BingYaZhuaCtrl::CheckHowToPlay() {
     const std::int32_t entries = PlayerDataMannager::playerIntoLevelTimes() + 1;
     PlayerDataMannager::playerIntoLevelTimes(entries);
+    // A Play or Home that came first has left the screen: how to play would open over the round or the lobby.
+    if (isStarting || isLeaving) return;
     if (TouristGuideManager::GetTouristGuideState(4) != -1 && entries <= 1) OpenHowToPlay(true);
 }
 

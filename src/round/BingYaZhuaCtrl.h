@@ -64,7 +64,8 @@ public:
     // (the first of equally near ones, none 10000 or more away), never below the second level.
     static std::int32_t InitialBet(const std::vector<std::int32_t>& levels, std::int32_t savedIndex,
                                    std::int64_t gems);
-    // Whether Play has taken the stake; a second press does nothing.
+    // Whether Play has taken the stake; a second press does nothing. Play does nothing before the controls are
+    // built (ControlsDelay after the start).
     bool IsStarting() const { return isStarting; }
     // The room has at least two bet levels, so a bet can be placed.
     bool CanBet() const { return m_PerCardLevel.size() >= 2; }
@@ -93,4 +94,5 @@ private:
     engine::Ref<engine::CanvasGroup> canvasGroup;
     bool isStarting = false;
     bool isLeaving = false;
+    bool controlsBuilt = false;  // Play waits for the card count and bet it would pay
 };

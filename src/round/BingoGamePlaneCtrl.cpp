@@ -221,6 +221,8 @@ void BingoGamePlaneCtrl::OnClickGrid(BingoGamePlaneCtrl*, std::int32_t h, std::i
 }
 
 void BingoGamePlaneCtrl::AutoSelectBallByNumber(std::int32_t number) {
+    // The same rule as a tap: a paused round (a tip over it) daubs nothing; the screen catches up on resume.
+    if (PlayerDataMannager::gameState() != GameState::PlayIng || !PanelCanOpretion) return;
     for (BingoGirdNode* cell : GetNodesByNumber(number, false))
         if (cell->itemState != ItemState::Selected) AutoSelectNode(TapDaub, cell, false);
 }

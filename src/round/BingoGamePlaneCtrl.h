@@ -85,6 +85,7 @@ public:
 
     // ---- Daubs ----
     void OnClickGrid(BingoGamePlaneCtrl* card, std::int32_t h, std::int32_t v);
+    // Auto-daub of a called number: only while the round is played and the card can be operated, as a tap.
     void AutoSelectBallByNumber(std::int32_t number);
     void AutoSelectNode(std::int32_t type, BingoGirdNode* node, bool isShowAnimation);
     // Locks a cell now (node, or a free one that completes no pattern while more than 4 are free) and gives

@@ -460,7 +460,15 @@ void BingoGameUiCtrl::OnCallNumberFinish(int, const std::any&) {}
 void BingoGameUiCtrl::OnGameMainStateChange(int, GameState previous) {
     const GameState current = PlayerDataMannager::gameState();
     CallNumberManager* caller = CallNumberManager::instance();
-    if (previous == GameState::Stop && current == GameState::PlayIng) caller->Contiune(false, false);
+    if (previous == GameState::Stop && current == GameState::PlayIng) {
+        caller->Contiune(false, false);
+        // Auto-daub waited while the round was paused: every number called so far is daubed now.
+        if (PlayerDataMannager::vdioBingoIsAutoSelectNumber() == 1) {
+            const std::vector<std::int32_t> called = caller->aleryCallNumbers;  // a daub may call more
+            for (BingoGamePlaneCtrl* card : GetCanOprationPlane())
+                for (std::int32_t number : called) card->AutoSelectBallByNumber(number);
+        }
+    }
     if (current == GameState::Stop || current == GameState::GameOver) caller->Stop();
 }
 

@@ -106,6 +106,12 @@ void BingoToolUiCtrl::Awake() {
             for (engine::Graphic* graphic : point->GetComponentsInChildren<engine::Graphic>()) graphic->SetEnabled(false);
     if (engine::Button* back = m_BackHomeBtn.Get())
         back->onClick.AddListener([this] { OnClickBackHomeBtn(); }, this);
+    // A click anywhere on the page set in use turns the page; InitPageSlider shows only that set.
+    if (engine::GameObject* area = _changePagePart.Get())
+        for (std::string_view set : {"TwoPage", "ThreePage"})
+            if (engine::Transform* part = area->transform().Find(set))
+                if (auto* button = part->gameObject().GetComponent<engine::Button>())
+                    button->onClick.AddListener([this] { DoAddPage(); }, this);
     ChildAwake();
     InitToolsUI();
     // Bound once the switch shows the stored value, so showing it stores nothing.

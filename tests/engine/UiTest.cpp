@@ -71,6 +71,156 @@ TEST_F(UiTest, EveryClickCountsOnceWhateverTheFrameTiming) {
     EXPECT_EQ(clicks, 3);
 }
 
+TEST_F(UiTest, TwoClicksWithinOneLongFrameCountTwiceEachWhereItWasMade) {
+    Canvas& canvas = CreateCanvas();
+    Button& left = MakeButton("Left", canvas.gameObject(), {-200, 0});
+    Button& right = MakeButton("Right", canvas.gameObject(), {200, 0});
+    std::vector<std::string> clicks;
+    left.onClick.AddListener([&] { clicks.push_back("left"); });
+    right.onClick.AddListener([&] { clicks.push_back("right"); });
+    Step(1);
+    const Vector2 a = *ScreenCenter("Canvas/Left"), b = *ScreenCenter("Canvas/Right");
+
+    // Both clicks in one 100 ms frame: the second, with the move to it, is the next frame's.
+    PressAt(a);
+    ReleaseAt(a);
+    PressAt(b);
+    ReleaseAt(b);
+    SlowFrame(0.1);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"left"}));
+    Step(1);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"left", "right"}));
+
+    // A double click on one button: two clicks.
+    clicks.clear();
+    PressAt(a);
+    ReleaseAt(a);
+    PressAt(a);
+    ReleaseAt(a);
+    SlowFrame(0.1);
+    Step(1);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"left", "left"}));
+
+    // The release of a press held from an earlier frame and a new click, in one frame.
+    clicks.clear();
+    PressAt(a);
+    Step(1);
+    ReleaseAt(a);
+    PressAt(b);
+    ReleaseAt(b);
+    SlowFrame(0.1);
+    Step(1);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"left", "right"}));
+    Step(3);
+    EXPECT_EQ(clicks.size(), 2u);
+}
+
+TEST_F(UiTest, ASecondClickKeptFromALongFrameNeverReachesWhatLayBeneathACoverThatWentInThatFrame) {
+    // A full-screen cover over a button goes away when clicked, as a pop-up that closes: destroyed, or hidden.
+    for (bool destroyed : {true, false}) {
+        SCOPED_TRACE(destroyed ? "destroyed" : "hidden");
+        Canvas& canvas = CreateCanvas("Canvas" + std::to_string(destroyed));
+        Button& below = MakeButton("Below", canvas.gameObject(), {0, 0});
+        int reached = 0;
+        below.onClick.AddListener([&] { ++reached; });
+        Button& cover = MakeButton("Cover", canvas.gameObject(), {0, 0}, {1280, 720});
+        GameObject* coverObject = &cover.gameObject();
+        cover.onClick.AddListener([&, coverObject] {
+            if (destroyed)
+                Destroy(coverObject);
+            else
+                coverObject->SetActive(false);
+        });
+        Step(1);
+        const Vector2 at{640, 360};
+
+        // A double click within one 100 ms frame: the first closes the cover, the second was made on it too.
+        PressAt(at);
+        ReleaseAt(at);
+        PressAt(at);
+        ReleaseAt(at);
+        SlowFrame(0.1);
+        Step(2);
+        EXPECT_EQ(reached, 0) << "the second click was the cover's";
+        // Once the cover is gone, a click reaches the button.
+        QuickTapPoint(at);
+        EXPECT_EQ(reached, 1);
+        // A kept click made on something still there is not touched.
+        PressAt(at);
+        ReleaseAt(at);
+        PressAt(at);
+        ReleaseAt(at);
+        SlowFrame(0.1);
+        Step(1);
+        EXPECT_EQ(reached, 3);
+        DestroyImmediate(&canvas.gameObject());
+        Step(1);
+    }
+}
+
+TEST_F(UiTest, AClickGoesToWhatItWasPressedOnThoughAWindowOpenedOverItBeforeTheRelease) {
+    Canvas& canvas = CreateCanvas();
+    Button& play = MakeButton("Play", canvas.gameObject(), {0, 0});
+    int clicks = 0;
+    play.onClick.AddListener([&] { ++clicks; });
+    Step(1);
+    const Vector2 at = *ScreenCenter("Canvas/Play");
+    struct Case {
+        const char* name;
+        bool coverFirst;  // the window is there before the press
+        Vector2 moved;    // where the release is, from the press
+        int clicks;
+    };
+    for (Case c : {Case{"opens between press and release", false, {0, 0}, 1},
+                   Case{"opens, and the release is a little off", false, {5, 0}, 1},
+                   Case{"opens, and the pointer moved away", false, {60, 0}, 0},
+                   Case{"was there before the press", true, {0, 0}, 0}}) {
+        SCOPED_TRACE(c.name);
+        clicks = 0;
+        auto cover = [&] {
+            GameObject& window = CreateRect("Window", canvas.gameObject(), {0, 0}, {1280, 720});
+            window.AddComponent<Image>();
+            return &window;
+        };
+        GameObject* window = c.coverFirst ? cover() : nullptr;
+        Step(1);
+        PressAt(at);
+        Step(1);
+        if (!window) window = cover();
+        Step(1);
+        ReleaseAt(at + c.moved);
+        Step(1);
+        EXPECT_EQ(clicks, c.clicks);
+        DestroyImmediate(window);
+        Step(1);
+    }
+}
+
+TEST_F(UiTest, ASecondPressOfAKeyOrFingerWithinOneFrameIsTheNextFramesPress) {
+    Input::FeedKey(KeyCode::Space, true);
+    Input::FeedKey(KeyCode::Space, false);
+    Input::FeedKey(KeyCode::Space, true);
+    Input::FeedKey(KeyCode::Space, false);
+    int downs = 0;
+    for (int i = 0; i < 3; ++i) {
+        Step(1);
+        downs += Input::GetKeyDown(KeyCode::Space);
+    }
+    EXPECT_EQ(downs, 2);
+
+    const Vector2 p{100, 100};
+    Input::FeedTouch(3, TouchPhase::Began, p);
+    Input::FeedTouch(3, TouchPhase::Ended, p);
+    Input::FeedTouch(3, TouchPhase::Began, p);
+    Input::FeedTouch(3, TouchPhase::Ended, p);
+    int began = 0;
+    for (int i = 0; i < 4; ++i) {
+        Step(1);
+        for (int t = 0; t < Input::touchCount(); ++t) began += Input::GetTouch(t).phase == TouchPhase::Began;
+    }
+    EXPECT_EQ(began, 2);
+}
+
 TEST_F(UiTest, ANonInteractableButtonOrGroupSwallowsTheTapWithoutAClick) {
     Canvas& canvas = CreateCanvas();
     Button& button = MakeButton("Play", canvas.gameObject(), {0, 0});

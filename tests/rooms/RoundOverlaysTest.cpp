@@ -194,3 +194,50 @@ TEST_F(BonusPoolTest, TheRoomsFirstDiamondStartsTheCountdownWhenItLandsInItsSlot
         Step(2);
     }
 }
+
+TEST_F(PowerMeterTest, AStockChangeWhileChargingKeepsTheToolAndItsCharge) {
+    PlayerDataMannager::PlayerGameToolsData(R"({"AddCoin": 1})");
+    OpenRound();
+    Advance(ToFirstBall);
+    Charge();
+    Expect(PowerTipType::Charging, 1);
+    ASSERT_EQ(Meter().currentUseToolsType(), BingoNodeType::Coin);
+    // The shop sells another tool and the coin tool's stock changes: only a meter without a tool picks anew.
+    PlayerDataMannager::ChangeToolsCount(BingoNodeType::Coin, -1, true);
+    PlayerDataMannager::ChangeToolsCount(BingoNodeType::Box, 2, true);
+    MessageManger::SendMessage(ProjectMessage::PlayerPowerDataChange, std::int32_t{1});
+    Step(3);
+    EXPECT_EQ(Meter().currentUseToolsType(), BingoNodeType::Coin);
+    Expect(PowerTipType::Charging, 1);
+}
+
+TEST_F(PowerMeterTest, AToolThatFindsNoFreeCellKeepsItsStock) {
+    PlayerDataMannager::PlayerGameToolsData(R"({"AddCoin": 1, "AutoSelect1": 1})");
+    OpenRound();
+    Advance(ToFirstBall);
+    for (int card = 0; card < 2; ++card) DaubCells(card, Lines({0, 1, 2, 3, 4}, {}));
+    Step(2);
+    Screen()->GameUseTool(BingoNodeType::Coin);
+    EXPECT_EQ(PlayerDataMannager::GetToolsCount(BingoNodeType::Coin), 1) << "no card took it";
+    // An automatic daub is paid for whether or not a cell is left.
+    Screen()->GameUseTool(BingoNodeType::AutoSelect1);
+    EXPECT_EQ(PlayerDataMannager::GetToolsCount(BingoNodeType::AutoSelect1), 0);
+}
+
+TEST_F(BonusPoolTest, StartNowResumesOnlyAPausedRound) {
+    const char* startNow = "Canvas/UIRoot/VdioBingoGame/Reading/BounsPoolTip/Content/StartNow";
+    for (bool endsUnderTheTip : {false, true}) {
+        SCOPED_TRACE(endsUnderTheTip ? "the round ended under the tip" : "paused by the tip");
+        OpenRound();
+        Advance(ToFirstBall);
+        Reading()->ShowBoundPoolTip({});
+        ASSERT_EQ(PlayerDataMannager::gameState(), GameState::Stop);
+        if (endsUnderTheTip) PlayerDataMannager::gameState(GameState::GameOver);
+        Advance(0.5);
+        ASSERT_TRUE(Tap(startNow));
+        Advance(0.4);
+        EXPECT_EQ(PlayerDataMannager::gameState(), endsUnderTheTip ? GameState::GameOver : GameState::PlayIng);
+        UIManager::instance()->CloseAll();
+        Step(2);
+    }
+}

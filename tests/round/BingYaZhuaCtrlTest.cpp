@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "framework/ui/SoundManager.h"
@@ -39,6 +40,10 @@ protected:
         return text ? text->text : "<none>";
     }
     bool TapOn(const std::string& path) { return Tap(Screen + path); }
+    static engine::Button* playButton() {
+        engine::GameObject* play = engine::GameObject::Find(std::string(Screen) + "BuyButton/PlayBinoNow");
+        return play ? play->GetComponent<engine::Button>() : nullptr;
+    }
     static bool IsShown(const GameAsset& asset) {
         engine::GameObject* window = UIManager::instance()->FindWindow(asset);
         return window && window->activeInHierarchy();
@@ -117,13 +122,40 @@ TEST_F(BetScreenTest, PlayTakesTheExactStakeOnceAndOpensTheGame) {
     Open();
     ASSERT_EQ(PlayerDataMannager::TatalBetNumber, 2 * PlayerDataMannager::PerBitCardCount);
     const std::int64_t stake = PlayerDataMannager::TatalBetNumber;
-    PlayerGD::w().DiamonCount = stake;
+    PlayerGD::w().DiamonCount = stake * 3;
     ASSERT_TRUE(TapOn("BuyButton/PlayBinoNow"));
-    ASSERT_TRUE(TapOn("BuyButton/PlayBinoNow"));
-    EXPECT_EQ(PlayerGD::r().DiamonCount, 0) << "the second press pays nothing";
+    EXPECT_EQ(PlayerGD::r().DiamonCount, stake * 2);
+    // The game screen now covers Play, so no pointer reaches it again; the button itself and the tutorial's
+    // route to Play still can while the screen stays.
+    playButton()->Press();
+    BingYaZhuaCtrl::instance->EndGuide(2);
+    EXPECT_EQ(PlayerGD::r().DiamonCount, stake * 2) << "a second press pays nothing";
     EXPECT_TRUE(IsShown(GameTypeMannager::VdioBingoMainGameAsset()));
     Advance(1.1);
     EXPECT_EQ(UIManager::instance()->FindWindow(UIType::BingoTimeYaZhu), nullptr) << "closed a second later";
+}
+
+TEST_F(BetScreenTest, PlayIsUnavailableUntilTheScreenShowsTheStakeItTakes) {
+    // The last round's bet stays in the round values until the controls are built.
+    PlayerDataMannager::PerBitCardCount = 5;
+    PlayerDataMannager::playerLastCardCount(3);
+    PlayerGD::w().DiamonCount = 100;
+    PlayerGlobalData::gameNowPlayLevel = 1;
+    UIManager::instance()->OpenUI(UIType::BingoTimeYaZhu);
+    Step(1);
+    const auto play = ScreenCenter(std::string(Screen) + "BuyButton/PlayBinoNow");
+    ASSERT_TRUE(play.has_value());
+    QuickTapPoint(*play);  // within the first 0.1 s, press and release in one frame
+    TapPoint(*play);
+    EXPECT_EQ(PlayerGD::r().DiamonCount, 100) << "nothing is paid before the bet is shown";
+    EXPECT_FALSE(IsShown(GameTypeMannager::VdioBingoMainGameAsset()));
+
+    Advance(0.1);
+    const std::string shown = TextAt("YaZhuTip/UseCarList/TotalBet");
+    ASSERT_EQ(shown, std::to_string(3 * PlayerDataMannager::PerBitCardCount));
+    QuickTapPoint(*play);
+    EXPECT_EQ(std::to_string(100 - PlayerGD::r().DiamonCount), shown) << "the stake shown is the one paid";
+    EXPECT_TRUE(IsShown(GameTypeMannager::VdioBingoMainGameAsset()));
 }
 
 TEST_F(BetScreenTest, TooFewGemsKeepTheScreenAndTheBalance) {
@@ -185,7 +217,8 @@ TEST_F(BetScreenTest, TheTutorialStepLeadsToPlayAndPaysOnce) {
     EXPECT_TRUE(Shoot("bet-screen-tutorial"));
     const std::int64_t stake = PlayerDataMannager::TatalBetNumber;
     ASSERT_TRUE(Tap(overlay + "Button"));
-    Tap(overlay + "Button");
+    EXPECT_EQ(engine::GameObject::Find(overlay + "Button"), nullptr) << "the overlay closed";
+    playButton()->Press();  // Play itself, under the game screen now
     Step(2);
     EXPECT_EQ(PlayerGD::r().DiamonCount, 30 - stake) << "paid once";
     EXPECT_EQ(TouristGuideManager::GetTouristGuideState(2), TouristGuideCode::FinishTorist);

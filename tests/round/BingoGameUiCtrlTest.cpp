@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "RoundFixture.h"
+#include "engine/input/Input.h"
 #include "engine/ui/ScrollRect.h"
 #include "framework/ui/UIManager.h"
 #include "meta/TouristGuideManager.h"
@@ -13,6 +14,7 @@
 #include "player/PlayerDataMannager.h"
 #include "player/PlayerGlobalData.h"
 #include "round/BingoTimeGird.h"
+#include "round/BingoToolUiCtrl.h"
 #include "round/CallNumberManager.h"
 #include "shared/RandomHelper.h"
 #include "support/round/RoundStandInCtrl.h"
@@ -278,3 +280,236 @@ TEST_F(ScreenTest, ARoundPlayedByTapsEndsWithItsBingoTotal) {
     EXPECT_GT(PlayerGlobalData::getXpForNowBureau, 0);
     Shoot("round-over");
 }
+
+TEST_F(ScreenTest, AutoDaubWaitsWhileTheRoundIsPausedAndCatchesUpOnResume) {
+    PlayerDataMannager::vdioBingoIsAutoSelectNumber(1);
+    BingoGameUiCtrl& screen = Open(2);
+    UntilPlaying();
+    CallNumberManager* caller = CallNumberManager::instance();
+    caller->Stop();
+    // A tip over the round pauses it; balls already on their way are still called.
+    PlayerDataMannager::gameState(GameState::Stop);
+    Drain();
+    std::vector<std::pair<int, std::pair<int, int>>> waiting;  // card, cell of a number called in the pause
+    for (int i = 0; i < 29 && waiting.size() < 2; ++i) {
+        caller->DoCallNumber();
+        Drain();
+        const std::int32_t ball = caller->aleryCallNumbers.back();
+        for (int c = 0; c < 2; ++c)
+            for (BingoGirdNode* cell : Card(screen, c).GetNodesByNumber(ball, false))
+                waiting.push_back({c, {cell->hori, cell->vert}});
+    }
+    ASSERT_FALSE(waiting.empty());
+    auto daubed = [&](const auto& w) {
+        return Card(screen, w.first).Grid()->GetNode(w.second.first, w.second.second)->itemState ==
+               ItemState::Selected;
+    };
+    for (const auto& w : waiting) EXPECT_FALSE(daubed(w)) << "nothing is daubed under the tip";
+
+    PlayerDataMannager::gameState(GameState::PlayIng);
+    Drain();
+    for (const auto& w : waiting) EXPECT_TRUE(daubed(w)) << "every number called in the pause is daubed";
+}
+
+TEST(BallColorTest, AColumnsNumbersShareTheirColour) {
+    struct Case {
+        std::int32_t number;
+        BallColor color;
+    };
+    for (Case c : {Case{-1, BallColor::BallRed}, Case{0, BallColor::BallRed}, Case{1, BallColor::BallRed},
+                   Case{15, BallColor::BallRed}, Case{16, BallColor::BallBlue}, Case{30, BallColor::BallBlue},
+                   Case{31, BallColor::BallPurple}, Case{45, BallColor::BallPurple},
+                   Case{46, BallColor::BallYellow}, Case{60, BallColor::BallYellow},
+                   Case{61, BallColor::BallGreen}, Case{75, BallColor::BallGreen}}) {
+        SCOPED_TRACE(c.number);
+        EXPECT_EQ(BingoToolUiCtrl::GetBallColor(c.number), c.color);
+    }
+}
+
+TEST(ClockTest, MinutesUnpaddedAfterALeadingZeroAndTwoDigitSeconds) {
+    struct Case {
+        std::int32_t seconds;
+        const char* text;
+    };
+    for (Case c : {Case{0, "00:00"}, Case{9, "00:09"}, Case{45, "00:45"}, Case{59, "00:59"}, Case{60, "01:00"},
+                   Case{125, "02:05"}, Case{600, "010:00"}}) {
+        SCOPED_TRACE(c.seconds);
+        EXPECT_EQ(BingoToolUiCtrl::FormatTime(c.seconds), c.text);
+    }
+}
+
+// ---- The round as a player plays it: pointer events at screen positions ----
+
+namespace {
+
+// How a click reaches the game: down one frame and up the next, both halves in one frame, or on a loaded
+// machine whose frames take 100 ms.
+enum class Timing { TwoFrames, OneFrame, SlowFrames };
+std::string TimingName(Timing t) {
+    switch (t) {
+        case Timing::TwoFrames: return "TwoFrames";
+        case Timing::OneFrame: return "OneFrame";
+        default: return "SlowFrames";
+    }
+}
+[[maybe_unused]] void PrintTo(Timing t, std::ostream* os) { *os << TimingName(t); }
+
+class PointerRoundTest : public ScreenTest, public ::testing::WithParamInterface<Timing> {
+protected:
+    void Click(engine::Vector2 point) {
+        switch (GetParam()) {
+            case Timing::TwoFrames: TapPoint(point); break;
+            case Timing::OneFrame: QuickTapPoint(point); break;
+            case Timing::SlowFrames:
+                PressAt(point);
+                SlowFrame(0.1);
+                ReleaseAt(point);
+                SlowFrame(0.1);
+                break;
+        }
+    }
+    // A vertical swipe over the cards, a frame for the press, one for the move and one for the release.
+    void Swipe(engine::Vector2 from, engine::Vector2 to) {
+        const double frame = GetParam() == Timing::SlowFrames ? 0.1 : step;
+        PressAt(from);
+        SlowFrame(frame);
+        engine::Input::FeedMouseMove(to);
+        SlowFrame(frame);
+        ReleaseAt(to);
+        SlowFrame(frame);
+    }
+    engine::Vector2 At(const std::string& path) {
+        auto point = ScreenCenter("Canvas/UIRoot/RoundStandInGame/" + path);
+        EXPECT_TRUE(point.has_value()) << path;
+        return point.value_or(engine::Vector2{});
+    }
+    // Runs frames until the paging lock opens again.
+    void UntilPageTurned(BingoGameUiCtrl& screen) {
+        for (int i = 0; i < 60 && !screen.IsAllowChangePage; ++i) Step(1);
+    }
+};
+
+}  // namespace
+
+TEST_P(PointerRoundTest, FourCardsArePagedByTheButtonsAndTheSwipeAndDaubedOnThePageShown) {
+    PlayerDataMannager::systemyCallNumberSpeedLevel(5);
+    BingoGameUiCtrl& screen = Open(4);
+    roundtest::RoundProbe& probe = Listen();
+    UntilPlaying();
+    ASSERT_TRUE(ScreenCenter("Canvas/UIRoot/RoundStandInGame/ToolLayer/ChangeCard/TwoPage").has_value())
+        << "four cards show the two-page buttons";
+
+    // The page set as a whole is the button: its dots and the gap between them.
+    struct Case {
+        const char* where;
+        int page;
+    };
+    for (Case c : {Case{"ToolLayer/ChangeCard/TwoPage/Page2", 2}, Case{"ToolLayer/ChangeCard/TwoPage", 1},
+                   Case{"ToolLayer/ChangeCard/TwoPage/Page1", 2}}) {
+        SCOPED_TRACE(c.where);
+        Click(At(c.where));
+        EXPECT_EQ(screen.PanelCurrentPage, c.page);
+        UntilPageTurned(screen);
+        ASSERT_TRUE(screen.IsAllowChangePage);
+    }
+    // The swipe works as well: up from page 2 wraps to page 1, down goes back to page 2.
+    const engine::Vector2 middle = At("GameContent");
+    Swipe(middle, middle + engine::Vector2{0, 200});
+    EXPECT_EQ(screen.PanelCurrentPage, 1);
+    UntilPageTurned(screen);
+    Swipe(middle, middle - engine::Vector2{0, 200});
+    EXPECT_EQ(screen.PanelCurrentPage, 2);
+    UntilPageTurned(screen);
+    EXPECT_TRUE(screen.IsNowPage(2) && screen.IsNowPage(3));
+    EXPECT_FALSE(screen.IsNowPage(0));
+
+    // A called number of card 3, tapped where the player sees it.
+    BingoGamePlaneCtrl& third = Card(screen, 2);
+    BingoGirdNode* daubed = nullptr;
+    for (int frame = 0; frame < 3000 && !daubed; ++frame) {
+        for (std::int32_t ball : probe.Balls())
+            if (auto cells = third.GetNodesByNumber(ball, false); !cells.empty()) daubed = cells.front();
+        if (!daubed) Step(1);
+    }
+    ASSERT_NE(daubed, nullptr) << "a ball on card 3 was called";
+    const int h = daubed->hori, v = daubed->vert;
+    Click({daubed->pos.x, daubed->pos.y});
+    EXPECT_EQ(third.Grid()->GetNode(h, v)->itemState, ItemState::Selected) << "one click daubs it";
+    if (GetParam() == Timing::OneFrame) {
+        Step(2);
+        EXPECT_TRUE(Shoot("four-cards-page-2-daubed"));
+    }
+}
+
+TEST_P(PointerRoundTest, APageClickWhileThePageTurnsIsIgnoredAndTwoCardsHaveNoPageButtons) {
+    BingoGameUiCtrl& screen = Open(3);
+    UntilPlaying();
+    const engine::Vector2 pages = At("ToolLayer/ChangeCard/TwoPage");
+    Click(pages);
+    ASSERT_EQ(screen.PanelCurrentPage, 2);
+    if (GetParam() != Timing::SlowFrames) {  // two slow frames already outlast the turn
+        Click(pages);
+        EXPECT_EQ(screen.PanelCurrentPage, 2) << "the page is still turning";
+    }
+    UntilPageTurned(screen);
+    Click(pages);
+    EXPECT_EQ(screen.PanelCurrentPage, 1) << "page 2 of 2 goes back to page 1";
+    UIManager::instance()->Close(StandInGame);
+    Step(1);
+
+    Open(2);
+    UntilPlaying();
+    EXPECT_FALSE(ScreenCenter("Canvas/UIRoot/RoundStandInGame/ToolLayer/ChangeCard").has_value());
+}
+
+TEST_P(PointerRoundTest, TwoCellsClickedInQuickSuccessionAreBothDaubed) {
+    PlayerDataMannager::systemyCallNumberSpeedLevel(5);
+    BingoGameUiCtrl& screen = Open(2);
+    roundtest::RoundProbe& probe = Listen();
+    UntilPlaying();
+    // Two called numbers on the first card.
+    std::vector<BingoGirdNode*> cells;
+    for (int frame = 0; frame < 6000 && cells.size() < 2; ++frame) {
+        cells.clear();
+        for (std::int32_t ball : probe.Balls())
+            for (BingoGirdNode* cell : Card(screen, 0).GetNodesByNumber(ball, false))
+                if (cells.size() < 2) cells.push_back(cell);
+        if (cells.size() < 2) Step(1);
+    }
+    ASSERT_EQ(cells.size(), 2u);
+    const engine::Vector2 a{cells[0]->pos.x, cells[0]->pos.y}, b{cells[1]->pos.x, cells[1]->pos.y};
+    const std::pair<int, int> first{cells[0]->hori, cells[0]->vert}, second{cells[1]->hori, cells[1]->vert};
+    switch (GetParam()) {
+        case Timing::TwoFrames:  // the second press comes in the frame of the first release
+            PressAt(a);
+            Step(1);
+            ReleaseAt(a);
+            PressAt(b);
+            Step(1);
+            ReleaseAt(b);
+            Step(1);
+            break;
+        case Timing::OneFrame:  // both clicks within one frame
+            PressAt(a);
+            ReleaseAt(a);
+            PressAt(b);
+            ReleaseAt(b);
+            Step(1);
+            break;
+        case Timing::SlowFrames:  // both clicks within one 100 ms frame, then another slow frame
+            PressAt(a);
+            ReleaseAt(a);
+            PressAt(b);
+            ReleaseAt(b);
+            SlowFrame(0.1);
+            break;
+    }
+    Step(2);
+    BingoTimeGird* grid = Card(screen, 0).Grid();
+    EXPECT_EQ(grid->GetNode(first.first, first.second)->itemState, ItemState::Selected);
+    EXPECT_EQ(grid->GetNode(second.first, second.second)->itemState, ItemState::Selected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Timings, PointerRoundTest,
+                         ::testing::Values(Timing::TwoFrames, Timing::OneFrame, Timing::SlowFrames),
+                         [](const auto& info) { return TimingName(info.param); });

@@ -17,6 +17,7 @@ void GustureCapture::Update() {
     if (now - _lastOpationTime < oprationRate) return;
     engine::Vector2 pointer = engine::Input::mousePosition();
     if (engine::Input::GetMouseButtonDown(0)) {
+        if (engine::EventSystem::IsPressOnGone()) return;  // the press was the pop-up's that has just closed
         auto hits = engine::EventSystem::RaycastAll(pointer);
         if (!hits.empty() && hits.front().IsValid() && hits.front().gameObject->GetComponentInParent<GustureCapture>()) {
             _isWaitPreeUp = true;

@@ -1,5 +1,6 @@
 #include "framework/ui/SuperGird.h"
 
+#include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Lines.h"
@@ -12,11 +13,26 @@ GirdLattice SuperGirdBase::Lattice() const {
             m_MissRange.y};
 }
 
+bool SuperGirdBase::IsUncovered(engine::Vector2 screenPoint) const {
+    const std::vector<engine::RaycastResult> hits = engine::EventSystem::RaycastAll(screenPoint);
+    if (hits.empty() || !hits.front().gameObject) return true;
+    const engine::Transform* card = transform().parent() ? transform().parent() : &transform();
+    const engine::Transform* top = &hits.front().gameObject->transform();
+    // The card's own parts, or what the card lies on (its ancestors are drawn beneath it).
+    for (const engine::Transform* t = top; t; t = t->parent())
+        if (t == card) return true;
+    for (const engine::Transform* t = card; t; t = t->parent())
+        if (t == top) return true;
+    return false;
+}
+
 void SuperGirdBase::Update() {
     if (!m_IsInit) return;
     engine::Vector2 pointer = engine::Input::mousePosition();
     if (!m_WaitPreesUp) {
         if (!engine::Input::GetMouseButtonDown(0)) return;
+        // A press on a window or panel over the lattice is that window's, through its closing too.
+        if (!IsUncovered(pointer) || engine::EventSystem::IsPressOnGone()) return;
         m_PreesDownPos = {pointer.x, pointer.y, 1};
         m_WaitPreesUp = true;
         // The release may come in the same frame (a touchpad tap, a quick click on a slow frame).

@@ -1,7 +1,8 @@
 #pragma once
 // A lattice of nodes (columns x rows of points at fixed spacing) that turns a short tap into the (column, row) of
 // the lattice point it hit. The round's card grid derives from SuperGird<T> with its cell type. Taps are read
-// every frame after InitGird: a press and a release less than m_ClickMissRange screen pixels apart.
+// every frame after InitGird: a press and a release less than m_ClickMissRange screen pixels apart, pressed where
+// the topmost UI is the lattice's card (its object's parent) with what lies in it, what the card lies on, or none.
 // SuperGirdBase holds everything but the typed nodes, so developer tools can find every grid.
 
 #include <functional>
@@ -35,6 +36,8 @@ public:
 
 protected:
     virtual engine::Vector3 NodePos(int hori, int vert) const = 0;
+    // No UI above the lattice's card takes the pointer at the point.
+    bool IsUncovered(engine::Vector2 screenPoint) const;
 
     float m_GirdWidth = 0;
     float m_GirdHeight = 0;

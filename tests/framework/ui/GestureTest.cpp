@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "framework/ui/DragEventListener.h"
 #include "framework/ui/ScrollRectExtent.h"
@@ -46,6 +48,33 @@ TEST_F(GestureTest, APressOverAnotherWidgetIsNotFollowed) {
     Step(1);
     Drag({640, 360}, {940, 360}, 3);
     EXPECT_EQ(swipes, 0);
+}
+
+TEST_F(GestureTest, ASwipeStartedOnAPopUpThatClosedInThatFrameIsNotFollowed) {
+    auto& area = CreateRect("Cards", *uiRoot, {0, 0}, {1000, 600});
+    area.AddComponent<engine::Image>();
+    auto& capture = area.AddComponent<GustureCapture>();
+    auto& cover = CreateRect("Cover", *uiRoot, {0, 0}, {1000, 600});  // a pop-up that goes on its first click
+    cover.AddComponent<engine::Image>();
+    cover.AddComponent<engine::Button>().onClick.AddListener([&cover] { engine::Destroy(&cover); });
+    int swipes = 0;
+    capture.onGustureEnd = [&](float) { ++swipes; };
+    Step(1);
+    // A click on the pop-up and, within the same long frame, the press of a swipe on it.
+    const engine::Vector2 from{640, 360}, to{940, 360};
+    PressAt(from);
+    ReleaseAt(from);
+    PressAt(from);
+    SlowFrame(0.1);
+    Step(1);
+    engine::Input::FeedMouseMove(to);
+    Step(1);
+    ReleaseAt(to);
+    Step(1);
+    EXPECT_EQ(swipes, 0);
+    Advance(0.4);
+    Drag(from, to, 3);
+    EXPECT_EQ(swipes, 1) << "with the pop-up gone the area takes swipes";
 }
 
 TEST_F(GestureTest, DragEventsReachTheirListeners) {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Lines.h"
@@ -70,4 +73,41 @@ TEST_F(SuperGirdTest, APressAndReleaseWithinOneFrameIsATap) {
     Step(1);
     TapPoint(ScreenOf(1, 1));  // and the next tap is not taken for that one's release
     EXPECT_EQ(taps, (std::vector<std::pair<int, int>>{{2, 2}, {3, 3}}));
+}
+
+TEST_F(SuperGirdTest, ADoubleTapOnACoverThatClosesKeepsItsSecondTapOffTheLattice) {
+    // A pop-up over the card that goes on its first click, as a panel's close button.
+    engine::Canvas& canvas = CreateCanvas();
+    engine::GameObject& cover = CreateRect("Cover", canvas.gameObject(), {0, 0}, {1280, 720});
+    cover.AddComponent<engine::Image>();
+    cover.AddComponent<engine::Button>().onClick.AddListener([&cover] { engine::Destroy(&cover); });
+    Step(1);
+    const engine::Vector2 at = ScreenOf(0, 0);
+
+    // Both clicks within one 100 ms frame: the second, kept for the next frame, was made on the cover too.
+    PressAt(at);
+    ReleaseAt(at);
+    PressAt(at);
+    ReleaseAt(at);
+    SlowFrame(0.1);
+    Step(2);
+    EXPECT_TRUE(taps.empty());
+    ASSERT_EQ(engine::GameObject::Find("Canvas/Cover"), nullptr);
+    TapPoint(at);
+    EXPECT_EQ(taps, (std::vector<std::pair<int, int>>{{2, 2}}));
+}
+
+TEST_F(SuperGirdTest, APressOnAPanelOverTheCardIsThePanels) {
+    engine::Canvas& canvas = CreateCanvas();
+    engine::GameObject& panel = CreateRect("Panel", canvas.gameObject(), {0, 0}, {400, 400});
+    panel.AddComponent<engine::Image>();
+    Step(1);
+    const engine::Vector2 at = ScreenOf(0, 0);
+    TapPoint(at);
+    QuickTapPoint(at);
+    EXPECT_TRUE(taps.empty());
+    panel.SetActive(false);
+    Step(1);
+    TapPoint(at);
+    EXPECT_EQ(taps, (std::vector<std::pair<int, int>>{{2, 2}}));
 }
