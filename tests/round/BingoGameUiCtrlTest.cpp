@@ -454,7 +454,7 @@ TEST_P(PointerRoundTest, APageClickWhileThePageTurnsIsIgnoredAndTwoCardsHaveNoPa
     UntilPageTurned(screen);
     Click(pages);
     EXPECT_EQ(screen.PanelCurrentPage, 1) << "page 2 of 2 goes back to page 1";
-    UIManager::instance()->Close(StandInGame);
+    UIManager::instance()->Close(RoundStandInGame);
     Step(1);
 
     Open(2);
