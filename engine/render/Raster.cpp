@@ -787,34 +787,49 @@ void DrawTriangles(PixelBuffer dst, PixelBox clip, std::span<const RasterVertex>
         int i0 = indices[i], i1 = indices[i + 1], i2 = indices[i + 2];
         if (i0 < 0 || i1 < 0 || i2 < 0 || i0 >= count || i1 >= count || i2 >= count) continue;
         const RasterVertex& p0 = vertices[static_cast<std::size_t>(i0)];
-        const RasterVertex& p1 = vertices[static_cast<std::size_t>(i1)];
-        const RasterVertex& p2 = vertices[static_cast<std::size_t>(i2)];
-        float area = (p1.x - p0.x) * (p2.y - p0.y) - (p2.x - p0.x) * (p1.y - p0.y);
+        const RasterVertex* p1 = &vertices[static_cast<std::size_t>(i1)];
+        const RasterVertex* p2 = &vertices[static_cast<std::size_t>(i2)];
+        float area = (p1->x - p0.x) * (p2->y - p0.y) - (p2->x - p0.x) * (p1->y - p0.y);
         if (std::fabs(area) < 1e-6f || !std::isfinite(area)) continue;
+        if (area < 0) {  // one winding for the edge rule below; either fills
+            std::swap(p1, p2);
+            area = -area;
+        }
         float inv = 1.0f / area;
-        PixelBox box{static_cast<int>(std::floor(std::min({p0.x, p1.x, p2.x}))),
-                     static_cast<int>(std::floor(std::min({p0.y, p1.y, p2.y}))),
-                     static_cast<int>(std::ceil(std::max({p0.x, p1.x, p2.x}))),
-                     static_cast<int>(std::ceil(std::max({p0.y, p1.y, p2.y})))};
+        // A pixel centre on an edge that two triangles share (a quad's diagonal, a fan's spokes) belongs to one
+        // of them only: to the one for which it is a top or a left edge. Drawn by both, a translucent mesh
+        // would blend it twice and show its seams.
+        auto owns = [](const RasterVertex& a, const RasterVertex& b) {
+            float dx = b.x - a.x, dy = b.y - a.y;
+            return dy < 0 || (dy == 0 && dx > 0);
+        };
+        const bool own0 = owns(*p1, *p2), own1 = owns(*p2, p0), own2 = owns(p0, *p1);
+        auto inside = [](float e, bool own) { return e > 0 || (e == 0 && own); };
+        PixelBox box{static_cast<int>(std::floor(std::min({p0.x, p1->x, p2->x}))),
+                     static_cast<int>(std::floor(std::min({p0.y, p1->y, p2->y}))),
+                     static_cast<int>(std::ceil(std::max({p0.x, p1->x, p2->x}))),
+                     static_cast<int>(std::ceil(std::max({p0.y, p1->y, p2->y})))};
         box = box.Intersect(clip);
         for (int py = box.y0; py < box.y1; ++py) {
             float cy = static_cast<float>(py) + 0.5f;
             std::uint32_t* row = dst.data + static_cast<std::ptrdiff_t>(py) * dst.stride;
             for (int px = box.x0; px < box.x1; ++px) {
                 float cx = static_cast<float>(px) + 0.5f;
-                // Barycentric weights; the sign of the area cancels so either winding fills.
-                float w1 = ((cx - p0.x) * (p2.y - p0.y) - (p2.x - p0.x) * (cy - p0.y)) * inv;
-                float w2 = ((p1.x - p0.x) * (cy - p0.y) - (cx - p0.x) * (p1.y - p0.y)) * inv;
-                float w0 = 1.0f - w1 - w2;
-                if (w0 < 0 || w1 < 0 || w2 < 0) continue;
-                Tint c{w0 * p0.color.r + w1 * p1.color.r + w2 * p2.color.r,
-                       w0 * p0.color.g + w1 * p1.color.g + w2 * p2.color.g,
-                       w0 * p0.color.b + w1 * p1.color.b + w2 * p2.color.b,
-                       w0 * p0.color.a + w1 * p1.color.a + w2 * p2.color.a};
+                // Each edge's function at the centre, positive inside; over the area they are the barycentric
+                // weights of the opposite vertices.
+                float e0 = (p2->x - p1->x) * (cy - p1->y) - (p2->y - p1->y) * (cx - p1->x);
+                float e1 = (p0.x - p2->x) * (cy - p2->y) - (p0.y - p2->y) * (cx - p2->x);
+                float e2 = (p1->x - p0.x) * (cy - p0.y) - (p1->y - p0.y) * (cx - p0.x);
+                if (!inside(e0, own0) || !inside(e1, own1) || !inside(e2, own2)) continue;
+                float w0 = e0 * inv, w1 = e1 * inv, w2 = e2 * inv;
+                Tint c{w0 * p0.color.r + w1 * p1->color.r + w2 * p2->color.r,
+                       w0 * p0.color.g + w1 * p1->color.g + w2 * p2->color.g,
+                       w0 * p0.color.b + w1 * p1->color.b + w2 * p2->color.b,
+                       w0 * p0.color.a + w1 * p1->color.a + w2 * p2->color.a};
                 std::uint32_t texel = 0xFFFFFFFFu;
                 if (texture) {
-                    float u = w0 * p0.u + w1 * p1.u + w2 * p2.u;
-                    float v = w0 * p0.v + w1 * p1.v + w2 * p2.v;
+                    float u = w0 * p0.u + w1 * p1->u + w2 * p2->u;
+                    float v = w0 * p0.v + w1 * p1->v + w2 * p2->v;
                     texel = SampleBilinear(*texture, bounds, u, v);
                 }
                 Over(row[px], FixedTint(c).Apply(texel));

@@ -161,6 +161,59 @@ TEST(Raster, TranslucentFillsBlendAsTexturedQuadsOfTheirColour) {
     }
 }
 
+// Triangles that tile a region without overlapping (a quad split on its diagonal, a frame around a hole as a
+// highlight mask makes it, a fan) blend each pixel once: a translucent mesh shows no seams, whichever way its
+// triangles wind and whether its edges run through pixel centres or between them.
+TEST(Raster, TrianglesThatTileARegionBlendEachPixelOnce) {
+    const Tint colour{0.02f, 0.03f, 0.08f, 0.7f};
+    auto vertex = [](float x, float y) {
+        detail::RasterVertex v;
+        v.x = x;
+        v.y = y;
+        return v;
+    };
+    struct MeshCase {
+        const char* name;
+        std::vector<detail::RasterVertex> vertices;
+        std::vector<int> indices;
+        PixelBox covered;  // the region the mesh tiles
+        PixelBox hole;     // left untouched inside it
+    };
+    const MeshCase cases[] = {
+        {"square on its diagonal", {vertex(0, 0), vertex(0, 40), vertex(40, 40), vertex(40, 0)},
+         {0, 1, 2, 2, 3, 0}, {0, 0, 40, 40}, {}},
+        {"the other diagonal, wound the other way", {vertex(0, 0), vertex(40, 0), vertex(40, 30), vertex(0, 30)},
+         {0, 2, 1, 0, 3, 2}, {0, 0, 40, 30}, {}},
+        {"a frame around a hole",
+         {vertex(0, 0), vertex(0, 48), vertex(64, 48), vertex(64, 0), vertex(20, 12), vertex(20, 36), vertex(44, 36),
+          vertex(44, 12)},
+         {0, 1, 4, 4, 1, 5, 1, 2, 5, 5, 2, 6, 2, 3, 6, 6, 3, 7, 3, 0, 7, 7, 0, 4},
+         {0, 0, 64, 48},
+         {20, 12, 44, 36}},
+        {"a fan off pixel centres", {vertex(20.3f, 20.7f), vertex(0, 0), vertex(41, 0), vertex(41, 41), vertex(0, 41)},
+         {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 1}, {0, 0, 41, 41}, {}},
+    };
+    for (const MeshCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::uint32_t ground = 0xFF808080u;
+        Image2D target{c.covered.x1, c.covered.y1, std::vector<std::uint32_t>(
+                                                         static_cast<std::size_t>(c.covered.x1 * c.covered.y1), ground)};
+        std::vector<detail::RasterVertex> vertices = c.vertices;
+        for (auto& v : vertices) v.color = colour;
+        detail::DrawTriangles(target.Buffer(), Whole, vertices, c.indices, nullptr, {});
+        // A corner pixel lies inside one triangle only: what one blend of the colour gives.
+        const std::uint32_t once = target.pixels[0];
+        ASSERT_NE(once, ground);
+        int wrong = 0;
+        for (int y = 0; y < target.height; ++y)
+            for (int x = 0; x < target.width; ++x) {
+                const bool inHole = x >= c.hole.x0 && x < c.hole.x1 && y >= c.hole.y0 && y < c.hole.y1;
+                if (target.pixels[static_cast<std::size_t>(y * target.width + x)] != (inHole ? ground : once)) ++wrong;
+            }
+        EXPECT_EQ(wrong, 0) << "pixels blended twice or missed";
+    }
+}
+
 class TranslucentLayerTest : public UiFixture {
 protected:
     Canvas& canvas = CreateCanvas();
