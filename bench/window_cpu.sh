@@ -7,7 +7,8 @@
 #   bench/window_cpu.sh BUILD/bingo [SECONDS]      (default 10; needs xvfb and xdotool)
 #
 # The window is 1280x720. The round is reached as a player does, with --skip-tutorial: the welcome pop-up
-# accepted, the pack deal's OK, the lobby's first room, the rules' "Got it!", then Play; it is measured once
+# accepted, the gem bonus's note and the pack deal closed by their OK, the lobby's first room, the rules'
+# "Got it!", then Play; it is measured once
 # the balls are coming. KEEP_SHOT=PREFIX saves a screenshot of each at the end of its span; DISP=:NN picks the
 # X display (one at a time, so the runs never share it).
 set -u
@@ -18,7 +19,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # Clicks to the round (window pixels, y down), and how long until the balls come.
-to_round=("640 510" "640 530" "150 400" "640 625" "790 658")
+to_round=("640 510" "640 530" "640 530" "150 400" "640 625" "790 658")
 to_balls=9
 
 # cpu_ticks PID: user and system ticks of every thread of the process so far.
@@ -43,7 +44,7 @@ run() {  # run MODE SCENE
         echo "$mode $scene: no window appeared"; kill "$gpid" "$xpid" 2>/dev/null; return 1
     fi
     DISPLAY=$disp xdotool windowmove "$win" 0 0 2>/dev/null
-    sleep 6  # start-up done, the lobby and its welcome pop-up shown
+    sleep 8  # start-up done, the cloud cleared, the lobby and its welcome pop-up shown
     if [ "$scene" = round ]; then
         for at in "${to_round[@]}"; do
             # shellcheck disable=SC2086
