@@ -77,7 +77,10 @@ void VdioBingoGameUICtrl::ChildStart() {
                                  "window's GameMainUICtrl paths");
     onChangeNumberBall.AddListener([this](int number) { DoAutoSelectNumber(number); }, this);
     if (VdioBingoToolsUICtrl* tools = toolUI()) {
-        tools->ShowLeftNumber(static_cast<int>(callNumbers.size()));
+        // The tutorial's round calls its four balls only.
+        const bool tutorial =
+            TouristGuideManager::GetTouristGuideState(touristGuideStep) != TouristGuideCode::FinishTorist;
+        tools->ShowLeftNumber(static_cast<int>(tutorial ? touristGuideBallIndexes.size() : callNumbers.size()));
         if (TouristGuideManager::GetTouristGuideState(touristGuideStep) == TouristGuideCode::UnFinishTorist)
             tools->ShowAutoSelectButton(false);
     }

@@ -16,6 +16,8 @@
 #include "player/PlayerDataMannager.h"
 #include "player/PlayerGlobalData.h"
 #include "round/BingoTimeSumaryCtrl.h"
+#include "round/BingoToolUiCtrl.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -49,6 +51,12 @@ protected:
         return PlayUntil([&] { return Interactable(path); }, seconds);
     }
     void Note() {
+        // What the round's balls-left counter shows, each change once (blank until the round writes it).
+        if (BingoToolUiCtrl* tools = BingoToolUiCtrl::instance())
+            if (engine::Transform* left = tools->transform().Find("NumberLeft"))
+                if (auto* text = left->gameObject().GetComponent<engine::Text>();
+                    text && !text->text.empty() && (ballsLeft.empty() || ballsLeft.back() != text->text))
+                    ballsLeft.push_back(text->text);
         for (int step : Steps)
             if (TouristGuideManager::GetTouristGuideState(step) == 1 &&
                 std::find(recorded.begin(), recorded.end(), step) == recorded.end())
@@ -86,6 +94,7 @@ protected:
     void Shoot(const std::string& name) { LobbyFixture::Shoot("tutorial-" + name); }
 
     std::vector<int> recorded;
+    std::vector<std::string> ballsLeft;
 };
 
 }  // namespace
@@ -131,6 +140,7 @@ TEST_F(TutorialRoadTest, ANewPlayerTakesTheTutorialFromThePromptToAnotherRoomsHo
     ASSERT_TRUE(QuickTap("Canvas/UIRoot/TouristGuide8/Content/Finish"));
     Note();
     EXPECT_EQ(recorded, (std::vector<int>{7, 1, 2, 3, 4, 8}));
+    EXPECT_EQ(ballsLeft, (std::vector<std::string>{"4", "3", "2", "1", "0"})) << "the tutorial calls four balls";
 
     // The tutorial round was no round for the quests: neither its daubs nor the round itself count.
     ASSERT_TRUE(PlayUntil([] { return BingoTimeSumaryCtrl::instance.Get() != nullptr; }, 10));
