@@ -56,7 +56,7 @@ TEST_F(RoundPreloadTest, NothingIsDecodedInARoundsFramesAndTheScreensSpritesGoWi
         SCOPED_TRACE("room " + std::to_string(room));
         ASSERT_NE(OpenDrawnRound(room), nullptr);
         engine::Renderer::DrawFrame(target);
-        std::weak_ptr<const engine::Sprite> ball = engine::Sprite::Load("Sprite/Game/Ball/B");
+        std::weak_ptr<const engine::Sprite> ball = engine::Sprite::Load("Sprite/Game/Ball/Blue");
         ASSERT_FALSE(ball.expired()) << "the balls are loaded with the screen";
         EXPECT_TRUE(ball.lock()->texture()->PixelsLoaded()) << "a ball's pixels wait for its first frame";
         const std::uint64_t loads = engine::Resources::LoadCount(), decodes = engine::Texture::DecodeCount();

@@ -1,6 +1,7 @@
 #include "support/round/RoundStandInCtrl.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -55,9 +56,10 @@ void RoundStandInCtrl::OnSelectErrorNode(BingoGamePlaneCtrl*, BingoGirdNode*, st
 void RoundStandInCtrl::OnCallNumber(int, std::int32_t number) {
     if (auto* text = ballText.Get()) text->text = std::to_string(number);
     if (auto* image = ballImage.Get()) {
-        static constexpr std::string_view columns = "BINGO";
+        // The colour of the column's balls: B red, I blue, N purple, G yellow, O green.
+        static constexpr std::array<std::string_view, 5> colours{"Red", "Blue", "Purple", "Yellow", "Green"};
         const auto column = static_cast<std::size_t>(std::clamp((number - 1) / 15, 0, 4));
-        image->SetSprite(std::string(BallSpritePath) + columns[column]);
+        image->SetSprite(std::string(BallSpritePath) + std::string(colours[column]));
     }
     SoundManager::instance()->PlayNumber(number);
     if (PlayerDataMannager::vdioBingoIsAutoSelectNumber() != 1) return;

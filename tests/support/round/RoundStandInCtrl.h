@@ -22,7 +22,7 @@ public:
     static constexpr std::int32_t BallCount = 29;
     static constexpr float ReadingTime = 1.0f;
     static constexpr float BackToBetTime = 3.0f;
-    static constexpr std::string_view BallSpritePath = "Sprite/Game/Ball/";  // + the column's letter
+    static constexpr std::string_view BallSpritePath = "Sprite/Game/Ball/";  // + the column's colour
 
     void ChildAwake() override;
     void ShowReading() override;
