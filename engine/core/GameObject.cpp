@@ -184,11 +184,12 @@ Component* GameObject::GetComponentAt(int index) const {
 }
 
 Component& GameObject::Attach(std::unique_ptr<Component> component, std::uint32_t exactType,
-                              std::uint8_t callbackMask) {
+                              std::uint8_t callbackMask, const detail::PerFrameCalls& calls) {
     Component& c = *component;
     c.owner = this;
     c.exactType = exactType;
     c.callbacks = callbackMask;
+    c.calls = &calls;
     components.push_back(std::move(component));
     ++componentChanges;
     SceneAccess::StructureChanged();
