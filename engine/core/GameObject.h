@@ -229,6 +229,7 @@ private:
     bool destroyQueued = false;
     bool building = false;  // being built by Instantiate: callbacks wait until the tree is complete
     bool listsDirty = false;  // queued for the per-frame call lists' next refresh
+    bool structureNoted = false;  // among the structure changes not yet taken
 };
 
 // End of frame: the object (with its subtree) or component leaves after this frame's LateUpdates and animation.

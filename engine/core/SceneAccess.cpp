@@ -45,6 +45,8 @@ struct World {
     std::vector<QueuedDestroy> destroys;
     std::uint64_t structureVersion = 1;
     std::uint64_t enabledChanges = 0;
+    std::vector<Ref<GameObject>> changedObjects;  // each once (its `structureNoted`)
+    bool allChanged = true;
     CallLists lists;
     CallLists scratch;  // one subtree's entries while it is placed
     int callbackDepth = 0;
@@ -247,6 +249,36 @@ void SceneAccess::CallStateChanged(Component& c) {
 }
 
 void SceneAccess::EnabledChanged() { ++TheWorld().enabledChanges; }
+
+namespace {
+// Past this many, one look at everything is cheaper than a look at each; it also bounds the list when nobody
+// takes it.
+constexpr std::size_t MaxChangedObjects = 1024;
+}  // namespace
+
+void SceneAccess::ObjectChanged(GameObject* object) {
+    World& w = TheWorld();
+    if (!object || w.allChanged || object->structureNoted) return;
+    if (w.changedObjects.size() >= MaxChangedObjects) {
+        for (const Ref<GameObject>& ref : w.changedObjects)
+            if (GameObject* o = ref.Get()) o->structureNoted = false;
+        w.changedObjects.clear();
+        w.allChanged = true;
+        return;
+    }
+    object->structureNoted = true;
+    w.changedObjects.emplace_back(object);
+}
+
+SceneAccess::StructureChanges SceneAccess::TakeStructureChanges() {
+    World& w = TheWorld();
+    StructureChanges taken{std::move(w.changedObjects), w.allChanged};
+    w.changedObjects.clear();
+    w.allChanged = false;
+    for (const Ref<GameObject>& ref : taken.objects)
+        if (GameObject* o = ref.Get()) o->structureNoted = false;
+    return taken;
+}
 std::uint64_t SceneAccess::ChangeVersion() { return TheWorld().structureVersion + TheWorld().enabledChanges; }
 
 OwningList<GameObject>& SceneAccess::Roots() {
@@ -269,6 +301,8 @@ GameObject& SceneAccess::NewObject(std::string name, GameObject* parent, bool bu
         TheWorld().roots.push_back(std::move(object));
     }
     StructureChanged();
+    ObjectChanged(&result);
+    ObjectChanged(parent);
     return result;
 }
 
@@ -279,6 +313,7 @@ void SceneAccess::SetBuilding(GameObject& root, bool building) {
     };
     mark(mark, root);
     StructureChanged();
+    ObjectChanged(&root);
     ListsChanged(root);
 }
 
@@ -301,6 +336,8 @@ std::unique_ptr<GameObject> SceneAccess::Detach(GameObject& object) {
         owned = std::move(*it);
         siblings.erase(it);
     }
+    ObjectChanged(&object);
+    ObjectChanged(object.parentObject);
     object.parentObject = nullptr;
     StructureChanged();
     return owned;
@@ -312,6 +349,7 @@ void SceneAccess::AttachAsRoot(std::unique_ptr<GameObject> object) {
     TheWorld().roots.push_back(std::move(object));
     RecomputeActive(ref);
     StructureChanged();
+    ObjectChanged(&ref);
     ListsChanged(ref);
 }
 
@@ -438,6 +476,7 @@ void SceneAccess::DestroyNow(Component& c) {
             list.erase(it);
             ++owner->componentChanges;
         }
+        ObjectChanged(owner);
     }
     StructureChanged();
     if (!InCallback()) FreeGraveyard();
@@ -527,6 +566,8 @@ void SceneAccess::DestroyAll() {
     }
     w.roots.clear();
     StructureChanged();
+    w.changedObjects.clear();  // all gone
+    w.allChanged = true;
     ClearAll(w.lists);
     w.lists.dirty.clear();
     w.lists.rebuild = true;

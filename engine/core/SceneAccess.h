@@ -83,6 +83,16 @@ struct SceneAccess {
     // the hierarchy (the UI's layout and hit tests) compare it to skip work.
     static std::uint64_t ChangeVersion();
     static void EnabledChanged();
+    // The objects whose own place or parts changed since the last take: made, moved, reordered or switched on
+    // or off, given or left by a component, a component enabled or disabled; and the parents whose children
+    // came, went or moved. `all` when more changed than is worth listing, and after a reset: look at
+    // everything. They are taken by one reader, the UI's layout, which compares only those.
+    struct StructureChanges {
+        std::vector<Ref<GameObject>> objects;
+        bool all = true;
+    };
+    static StructureChanges TakeStructureChanges();
+    static void ObjectChanged(GameObject* object);  // null: nothing
 
     // ---- routines bookkeeping ----
     static int& RoutineCount(Component& component) { return component.routineCount; }
