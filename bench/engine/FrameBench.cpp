@@ -45,7 +45,7 @@ void BM_FrameWithEmptyUpdates(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWithEmptyUpdates)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
-// The game's mix: 10,000 components on 1,000 objects (ten a piece) in a 10x100 hierarchy, of which one in ten
+// The game's mix: 10,000 components on 1,000 objects (ten each) in a 10x100 hierarchy, of which one in ten
 // has an Update. Against BM_FrameWithEmptyUpdates/1000 it shows what the 9,000 without an Update cost a frame
 // (nothing, when it holds).
 void BM_FrameWithOneUpdaterInTen(benchmark::State& state) {
