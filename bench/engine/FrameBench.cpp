@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -13,33 +14,40 @@ namespace {
 
 class EmptyUpdate : public engine::Component {
 public:
-    void Update() override { benchmark::DoNotOptimize(this); }
+    // Counted only in a frame after the timed ones, which checks that every Update runs once a frame.
+    static inline bool counting = false;
+    static inline std::uint64_t calls = 0;
+    void Update() override {
+        if (counting) ++calls;
+        benchmark::DoNotOptimize(this);
+    }
 };
 
 class NoUpdate : public engine::Component {};
 
-// 10,000 updating components on 1,000 objects (ten a piece), in a 10x100 hierarchy; `range(0)` components.
+// `range(0)` objects under one root, each with one component whose Update is empty: the frame loop's own cost
+// per update, and how it grows once the scene no longer fits in the caches.
 void BM_FrameWithEmptyUpdates(benchmark::State& state) {
     engine::Harness harness;
     engine::Console::SetEcho(false);
-    int total = static_cast<int>(state.range(0));
-    for (int group = 0; group < 10; ++group) {
-        auto& parent = engine::GameObject::Create("Group");
-        for (int i = 0; i < total / 100; ++i) {
-            auto& object = engine::GameObject::Create("Item", &parent);
-            for (int c = 0; c < 10; ++c) object.AddComponent<EmptyUpdate>();
-        }
-    }
+    const int total = static_cast<int>(state.range(0));
+    auto& root = engine::GameObject::Create("Root");
+    for (int i = 0; i < total; ++i) engine::GameObject::Create("Item", &root).AddComponent<EmptyUpdate>();
     harness.Step(2);  // Starts and the first list build
     for (auto _ : state) engine::Engine::Frame(1.0f / 30.0f);
+    EmptyUpdate::counting = true;
+    EmptyUpdate::calls = 0;
+    engine::Engine::Frame(1.0f / 30.0f);
+    EmptyUpdate::counting = false;
+    if (EmptyUpdate::calls != static_cast<std::uint64_t>(total)) state.SkipWithError("not every Update ran once a frame");
     state.SetItemsProcessed(state.iterations() * total);
     engine::Console::SetEcho(true);
 }
-BENCHMARK(BM_FrameWithEmptyUpdates)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameWithEmptyUpdates)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
-// The game's mix: 10,000 components of which one in ten has an Update, in the same 10x100 layout. Against
-// BM_FrameWithEmptyUpdates/1000 it shows what the 9,000 without an Update cost a frame (nothing, when it
-// holds).
+// The game's mix: 10,000 components on 1,000 objects (ten each) in a 10x100 hierarchy, of which one in ten
+// has an Update. Against BM_FrameWithEmptyUpdates/1000 it shows what the 9,000 without an Update cost a frame
+// (nothing, when it holds).
 void BM_FrameWithOneUpdaterInTen(benchmark::State& state) {
     engine::Harness harness;
     for (int group = 0; group < 10; ++group) {

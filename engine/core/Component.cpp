@@ -21,6 +21,7 @@ void Component::SetEnabled(bool enabled) {
     if (enabledFlag == enabled) return;
     enabledFlag = enabled;
     detail::SceneAccess::EnabledChanged();
+    detail::SceneAccess::ObjectChanged(owner);
     if (owner) detail::SceneAccess::Reconcile(*this);
 }
 

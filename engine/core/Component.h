@@ -18,6 +18,7 @@ class GameObject;
 class Transform;
 namespace detail {
 struct SceneAccess;
+struct PerFrameCalls;
 }
 
 class Component : public Object {
@@ -80,6 +81,8 @@ private:
     bool destroyQueued = false;
     int routineCount = 0;  // routines hosted, so disabling skips the routine list when 0
     std::uint32_t unlistStamp = 0;  // the call lists' refresh that takes it out (SceneAccess.cpp)
+    const detail::PerFrameCalls* calls = nullptr;  // its exact type's Update, LateUpdate and FixedUpdate
+    std::uint32_t listSlots[3] = {};  // its places in the Update, LateUpdate and FixedUpdate lists, while listed
 };
 
 }  // namespace engine

@@ -73,6 +73,7 @@ void GameObject::SetActive(bool active) {
     activeSelfFlag = active;
     SceneAccess::RecomputeActive(*this);
     SceneAccess::StructureChanged();
+    SceneAccess::ObjectChanged(this);
     if (!building) {
         SceneAccess::ListsChanged(*this);  // a tree being built is listed when it is done
         SceneAccess::ReconcileSubtree(*this);
@@ -153,6 +154,8 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     bool wasActive = activeInHierarchyFlag;
     SceneAccess::RecomputeActive(*this);
     SceneAccess::StructureChanged();
+    SceneAccess::ObjectChanged(this);
+    SceneAccess::ObjectChanged(newParent);
     SceneAccess::ListsChanged(*this);
     if (wasActive != activeInHierarchyFlag && !building) SceneAccess::ReconcileSubtree(*this);
 }
@@ -173,6 +176,7 @@ void GameObject::SetSiblingIndex(int index) {
     siblings.erase(siblings.begin() + from);
     siblings.insert(siblings.begin() + to, std::move(owned));
     SceneAccess::StructureChanged();
+    SceneAccess::ObjectChanged(parentObject);
     SceneAccess::ListsChanged(*this);
 }
 
@@ -184,14 +188,16 @@ Component* GameObject::GetComponentAt(int index) const {
 }
 
 Component& GameObject::Attach(std::unique_ptr<Component> component, std::uint32_t exactType,
-                              std::uint8_t callbackMask) {
+                              std::uint8_t callbackMask, const detail::PerFrameCalls& calls) {
     Component& c = *component;
     c.owner = this;
     c.exactType = exactType;
     c.callbacks = callbackMask;
+    c.calls = &calls;
     components.push_back(std::move(component));
     ++componentChanges;
     SceneAccess::StructureChanged();
+    SceneAccess::ObjectChanged(this);
     if (callbackMask && !building) SceneAccess::ListsChanged(*this);
     if (!building && !destroying) SceneAccess::Reconcile(c);
     return c;

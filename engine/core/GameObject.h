@@ -51,6 +51,51 @@ template <class T> constexpr std::uint8_t CallbackMaskOf() {
     return mask;
 }
 
+// The per-frame methods of one exact type, called without a virtual look-up. The call lists keep one in each
+// entry, so a frame reads nothing of a component but what its own method reads. A call runs the method of
+// entries[at] and of the entries right after it that hold the same call, up to `end`, leaving `at` at the
+// first it did not run (or at the one that threw): neighbours of one type cost one indirect call in all.
+struct CallEntry;
+using PerFrameCall = void (*)(const CallEntry* entries, std::size_t& at, std::size_t end);
+struct CallEntry {
+    Component* component;
+    PerFrameCall call;  // null while the component is not to be called
+    bool operator==(const CallEntry&) const = default;
+};
+struct PerFrameCalls {
+    PerFrameCall update, lateUpdate, fixedUpdate;
+};
+
+// T is the exact type AddComponent made, so T's own method is the final override; one that is not public here
+// (or an overload set) is reached through the virtual call instead.
+template <class T> struct OwnPerFrameCalls {
+    template <CallbackBit Which> static void CallOne(Component& c) {
+        if constexpr (Which == UpdateBit) {
+            if constexpr (requires { static_cast<T&>(c).T::Update(); }) static_cast<T&>(c).T::Update();
+            else c.Update();
+        } else if constexpr (Which == LateUpdateBit) {
+            if constexpr (requires { static_cast<T&>(c).T::LateUpdate(); }) static_cast<T&>(c).T::LateUpdate();
+            else c.LateUpdate();
+        } else {
+            if constexpr (requires { static_cast<T&>(c).T::FixedUpdate(); }) static_cast<T&>(c).T::FixedUpdate();
+            else c.FixedUpdate();
+        }
+    }
+    template <CallbackBit Which> static void Run(const CallEntry* entries, std::size_t& at, std::size_t end) {
+        // Counted in a local, told to `at` on the way out (a throw too): a method may write memory that could be
+        // `at`, which would make each step wait for the last one's store.
+        struct Tell {
+            std::size_t& at;
+            std::size_t i;
+            ~Tell() { at = i; }
+        } walk{at, at};
+        do {
+            CallOne<Which>(*entries[walk.i].component);
+        } while (++walk.i < end && entries[walk.i].call == &Run<Which>);
+    }
+    static constexpr PerFrameCalls table{&Run<UpdateBit>, &Run<LateUpdateBit>, &Run<FixedUpdateBit>};
+};
+
 std::uint32_t NewComponentTypeId();
 // A small number per exact component type, from 1, given at its first use (AddComponent<T> or a lookup).
 template <class T> std::uint32_t ComponentTypeId() {
@@ -164,7 +209,8 @@ private:
     friend class Transform;
     explicit GameObject(std::string name);
 
-    Component& Attach(std::unique_ptr<Component> component, std::uint32_t exactType, std::uint8_t callbackMask);
+    Component& Attach(std::unique_ptr<Component> component, std::uint32_t exactType, std::uint8_t callbackMask,
+                      const detail::PerFrameCalls& calls);
     template <class T> void CollectInChildren(bool includeInactive, std::vector<T*>& out) const;
     template <class T> T* FindInChildren(bool includeInactive) const;
     void Kill() { MarkDestroyed(); }
@@ -183,6 +229,7 @@ private:
     bool destroyQueued = false;
     bool building = false;  // being built by Instantiate: callbacks wait until the tree is complete
     bool listsDirty = false;  // queued for the per-frame call lists' next refresh
+    bool structureNoted = false;  // among the structure changes not yet taken
 };
 
 // End of frame: the object (with its subtree) or component leaves after this frame's LateUpdates and animation.
@@ -200,7 +247,8 @@ inline void DestroyImmediate(Object& target) { DestroyImmediate(&target); }
 template <class T> T& GameObject::AddComponent() {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent<T> needs T derived from engine::Component");
     return static_cast<T&>(
-        Attach(std::make_unique<T>(), detail::ComponentTypeId<T>(), detail::CallbackMaskOf<T>()));
+        Attach(std::make_unique<T>(), detail::ComponentTypeId<T>(), detail::CallbackMaskOf<T>(),
+               detail::OwnPerFrameCalls<T>::table));
 }
 
 template <class T> T* GameObject::GetComponent() const {

@@ -17,12 +17,18 @@ struct QueuedDestroy {
 };
 
 // Per-frame call lists in hierarchy order: the components (with that method) of the objects active in the
-// hierarchy, outside trees being built. A flag check per entry decides whether the call happens, so enabling,
-// disabling and Starts need no change. Structure changes are applied at the next refresh, never during a walk:
-// the subtrees queued by ListsChanged leave and come back at their place, and destroyed components leave
-// before their memory is freed.
+// hierarchy, outside trees being built. Each entry holds the method to call, or none while the component is not
+// to be called (before its Start, disabled, destroyed): a component's state changes rewrite its entries in
+// place (CallStateChanged, through the places it keeps), so a frame reads the list alone and no component that
+// has nothing to do, and enabling, disabling and Starts change no list. Structure changes are applied at the
+// next refresh, never during a walk: the subtrees queued by ListsChanged leave and come back at their place,
+// and destroyed components leave before their memory is freed.
+//
+// List k holds the components whose callback mask has bit 1 << k: Update, LateUpdate, FixedUpdate.
+constexpr int ListCount = 3;
+
 struct CallLists {
-    std::vector<Component*> update, lateUpdate, fixedUpdate;
+    std::vector<CallEntry> byKind[ListCount];
     std::vector<Ref<GameObject>> dirty;  // subtrees to redo
     std::uint32_t stamp = 0;             // the refresh that removes the components stamped with it
     bool rebuild = true;                 // build from the whole scene at the next refresh
@@ -39,6 +45,8 @@ struct World {
     std::vector<QueuedDestroy> destroys;
     std::uint64_t structureVersion = 1;
     std::uint64_t enabledChanges = 0;
+    std::vector<Ref<GameObject>> changedObjects;  // each once (its `structureNoted`)
+    bool allChanged = true;
     CallLists lists;
     CallLists scratch;  // one subtree's entries while it is placed
     int callbackDepth = 0;
@@ -49,17 +57,26 @@ World& TheWorld() {
     return world;
 }
 
-using ListsOf = std::vector<Component*> CallLists::*;
-constexpr ListsOf AllLists[] = {&CallLists::update, &CallLists::lateUpdate, &CallLists::fixedUpdate};
+void ClearAll(CallLists& lists) {
+    for (auto& list : lists.byKind) list.clear();
+}
+
+CallEntry EntryOf(Component& c, int kind) {
+    return {&c, SceneAccess::IsCalled(c) ? SceneAccess::CallOf(c, kind) : nullptr};
+}
+
+// The entries from `from` on are at new places: their components learn them.
+void Renumber(std::vector<CallEntry>& list, int kind, std::size_t from) {
+    for (std::size_t i = from; i < list.size(); ++i) SceneAccess::SetListSlot(*list[i].component, kind, i);
+}
 
 void BuildLists(GameObject& object, CallLists& lists) {
     if (!object.activeInHierarchy()) return;
     for (int i = 0, n = object.componentCount(); i < n; ++i) {
         Component* c = object.GetComponentAt(i);
         std::uint8_t mask = SceneAccess::CallbackMask(*c);
-        if (mask & UpdateBit) lists.update.push_back(c);
-        if (mask & LateUpdateBit) lists.lateUpdate.push_back(c);
-        if (mask & FixedUpdateBit) lists.fixedUpdate.push_back(c);
+        for (int kind = 0; kind < ListCount; ++kind)
+            if (mask & (1u << kind)) lists.byKind[kind].push_back(EntryOf(*c, kind));
     }
     for (int i = 0, n = object.childCount(); i < n; ++i) BuildLists(*object.GetChild(i), lists);
 }
@@ -67,6 +84,12 @@ void BuildLists(GameObject& object, CallLists& lists) {
 void BuildAll(CallLists& lists) {
     for (auto& root : SceneAccess::Roots())
         if (!SceneAccess::IsBuilding(*root)) BuildLists(*root, lists);
+}
+
+void Rebuild(CallLists& lists) {
+    ClearAll(lists);
+    BuildAll(lists);
+    for (int kind = 0; kind < ListCount; ++kind) Renumber(lists.byKind[kind], kind, 0);
 }
 
 int Depth(const GameObject* o) {
@@ -104,11 +127,17 @@ void Stamp(GameObject& object, std::uint32_t stamp) {
 
 // Drops the destroyed components and those stamped with `stamp` (0: none), keeping the order.
 void Compact(CallLists& lists, std::uint32_t stamp) {
-    for (ListsOf which : AllLists) {
-        auto& list = lists.*which;
-        std::erase_if(list, [&](Component* c) {
-            return SceneAccess::IsDestroying(*c) || (stamp != 0 && SceneAccess::UnlistStamp(*c) == stamp);
-        });
+    for (int kind = 0; kind < ListCount; ++kind) {
+        auto& list = lists.byKind[kind];
+        auto leaves = [&](const CallEntry& e) {
+            return SceneAccess::IsDestroying(*e.component) ||
+                   (stamp != 0 && SceneAccess::UnlistStamp(*e.component) == stamp);
+        };
+        auto first = std::find_if(list.begin(), list.end(), leaves);
+        if (first == list.end()) continue;
+        const auto from = static_cast<std::size_t>(first - list.begin());
+        list.erase(std::remove_if(first, list.end(), leaves), list.end());
+        Renumber(list, kind, from);
     }
     lists.deadEntries = false;
 }
@@ -147,8 +176,7 @@ void SceneAccess::RefreshLists() {
         for (auto& ref : lists.dirty)
             if (GameObject* o = ref.Get()) o->listsDirty = false;
         lists.dirty.clear();
-        for (ListsOf which : AllLists) (lists.*which).clear();
-        BuildAll(lists);
+        Rebuild(lists);
         lists.rebuild = lists.deadEntries = false;
         return;
     }
@@ -175,15 +203,18 @@ void SceneAccess::RefreshLists() {
     // What is left keeps its order; each subtree goes back in at the first entry that comes after it.
     for (GameObject* o : tops) {
         if (!o->activeInHierarchyFlag || o->root().building) continue;
-        for (ListsOf which : AllLists) (w.scratch.*which).clear();
+        ClearAll(w.scratch);
         BuildLists(*o, w.scratch);
-        for (ListsOf which : AllLists) {
-            auto& found = w.scratch.*which;
+        for (int kind = 0; kind < ListCount; ++kind) {
+            auto& found = w.scratch.byKind[kind];
             if (found.empty()) continue;
-            auto& list = lists.*which;
-            auto at = std::partition_point(list.begin(), list.end(),
-                                           [&](Component* c) { return Precedes(&c->gameObject(), o); });
+            auto& list = lists.byKind[kind];
+            auto at = std::partition_point(list.begin(), list.end(), [&](const CallEntry& e) {
+                return Precedes(&e.component->gameObject(), o);
+            });
+            const auto from = static_cast<std::size_t>(at - list.begin());
             list.insert(at, found.begin(), found.end());
+            Renumber(list, kind, from);
         }
     }
 }
@@ -193,11 +224,61 @@ bool SceneAccess::CallListsMatchScene() {
     CallLists whole;
     BuildAll(whole);
     const CallLists& lists = TheWorld().lists;
-    return whole.update == lists.update && whole.lateUpdate == lists.lateUpdate &&
-           whole.fixedUpdate == lists.fixedUpdate;
+    for (int kind = 0; kind < ListCount; ++kind) {
+        if (whole.byKind[kind] != lists.byKind[kind]) return false;
+        for (std::size_t i = 0; i < lists.byKind[kind].size(); ++i)
+            if (lists.byKind[kind][i].component->listSlots[kind] != i) return false;
+    }
+    return true;
+}
+
+PerFrameCall SceneAccess::CallOf(const Component& c, int kind) {
+    return kind == 0 ? c.calls->update : kind == 1 ? c.calls->lateUpdate : c.calls->fixedUpdate;
+}
+
+void SceneAccess::CallStateChanged(Component& c) {
+    if (!c.callbacks) return;
+    CallLists& lists = TheWorld().lists;
+    for (int kind = 0; kind < ListCount; ++kind) {
+        if (!(c.callbacks & (1u << kind))) continue;
+        // A component not listed (inactive, or waiting for a refresh) keeps an old place: another's entry, or none.
+        auto& list = lists.byKind[kind];
+        const std::uint32_t slot = c.listSlots[kind];
+        if (slot < list.size() && list[slot].component == &c) list[slot] = EntryOf(c, kind);
+    }
 }
 
 void SceneAccess::EnabledChanged() { ++TheWorld().enabledChanges; }
+
+namespace {
+// Past this many, one look at everything is cheaper than a look at each; it also bounds the list when nobody
+// takes it.
+constexpr std::size_t MaxChangedObjects = 1024;
+}  // namespace
+
+void SceneAccess::ObjectChanged(GameObject* object) {
+    World& w = TheWorld();
+    if (!object || w.allChanged || object->structureNoted) return;
+    if (w.changedObjects.size() >= MaxChangedObjects) {
+        for (const Ref<GameObject>& ref : w.changedObjects)
+            if (GameObject* o = ref.Get()) o->structureNoted = false;
+        w.changedObjects.clear();
+        w.allChanged = true;
+        return;
+    }
+    object->structureNoted = true;
+    w.changedObjects.emplace_back(object);
+}
+
+SceneAccess::StructureChanges SceneAccess::TakeStructureChanges() {
+    World& w = TheWorld();
+    StructureChanges taken{std::move(w.changedObjects), w.allChanged};
+    w.changedObjects.clear();
+    w.allChanged = false;
+    for (const Ref<GameObject>& ref : taken.objects)
+        if (GameObject* o = ref.Get()) o->structureNoted = false;
+    return taken;
+}
 std::uint64_t SceneAccess::ChangeVersion() { return TheWorld().structureVersion + TheWorld().enabledChanges; }
 
 OwningList<GameObject>& SceneAccess::Roots() {
@@ -220,6 +301,8 @@ GameObject& SceneAccess::NewObject(std::string name, GameObject* parent, bool bu
         TheWorld().roots.push_back(std::move(object));
     }
     StructureChanged();
+    ObjectChanged(&result);
+    ObjectChanged(parent);
     return result;
 }
 
@@ -230,6 +313,7 @@ void SceneAccess::SetBuilding(GameObject& root, bool building) {
     };
     mark(mark, root);
     StructureChanged();
+    ObjectChanged(&root);
     ListsChanged(root);
 }
 
@@ -252,6 +336,8 @@ std::unique_ptr<GameObject> SceneAccess::Detach(GameObject& object) {
         owned = std::move(*it);
         siblings.erase(it);
     }
+    ObjectChanged(&object);
+    ObjectChanged(object.parentObject);
     object.parentObject = nullptr;
     StructureChanged();
     return owned;
@@ -263,6 +349,7 @@ void SceneAccess::AttachAsRoot(std::unique_ptr<GameObject> object) {
     TheWorld().roots.push_back(std::move(object));
     RecomputeActive(ref);
     StructureChanged();
+    ObjectChanged(&ref);
     ListsChanged(ref);
 }
 
@@ -301,6 +388,7 @@ void SceneAccess::Reconcile(Component& c) {
         bool wantEnabled = active && c.awoken && c.enabledFlag && !c.destroying;
         if (wantEnabled && !c.enabledState) {
             c.enabledState = true;
+            CallStateChanged(c);
             if (!c.started && !c.startQueued) {
                 c.startQueued = true;
                 TheWorld().pendingStarts.emplace_back(&c);
@@ -310,6 +398,7 @@ void SceneAccess::Reconcile(Component& c) {
         }
         if (!wantEnabled && c.enabledState) {
             c.enabledState = false;
+            CallStateChanged(c);
             if (c.routineCount > 0) RoutineScheduler::StopAll(c);
             Guarded(c, "OnDisable", [&] { c.OnDisable(); });
             continue;
@@ -357,6 +446,7 @@ void SceneAccess::DestroyNow(GameObject& object) {
                 if (c->callbacks) TheWorld().lists.deadEntries = true;
                 c->destroying = true;
                 c->enabledState = false;
+                CallStateChanged(*c);
                 KillComponent(*c);
             }
             o->transformData.Kill();
@@ -386,6 +476,7 @@ void SceneAccess::DestroyNow(Component& c) {
             list.erase(it);
             ++owner->componentChanges;
         }
+        ObjectChanged(owner);
     }
     StructureChanged();
     if (!InCallback()) FreeGraveyard();
@@ -433,7 +524,7 @@ void SceneAccess::FreeGraveyard() {
         // the next frame's rebuild.
         if (w.lists.deadEntries) {
             if (++w.lists.compactions > 8) {
-                for (ListsOf which : AllLists) (w.lists.*which).clear();
+                ClearAll(w.lists);
                 w.lists.rebuild = true;
                 w.lists.deadEntries = false;
             } else {
@@ -475,7 +566,9 @@ void SceneAccess::DestroyAll() {
     }
     w.roots.clear();
     StructureChanged();
-    for (ListsOf which : AllLists) (w.lists.*which).clear();
+    w.changedObjects.clear();  // all gone
+    w.allChanged = true;
+    ClearAll(w.lists);
     w.lists.dirty.clear();
     w.lists.rebuild = true;
     w.lists.deadEntries = false;
@@ -504,25 +597,34 @@ void SceneAccess::RunStarts() {
         // Disabled before its Start: it is queued again by its next OnEnable.
         if (!c->enabledState || c->started) continue;
         c->started = true;
+        CallStateChanged(*c);
         Guarded(*c, "Start", [&] { c->Start(); });
     }
 }
 
 void SceneAccess::RunPerFrame(CallbackBit which) {
     RefreshLists();
-    World& w = TheWorld();
-    const std::vector<Component*>& list =
-        which == UpdateBit ? w.lists.update : which == LateUpdateBit ? w.lists.lateUpdate : w.lists.fixedUpdate;
-    // The list is not rebuilt during the walk: objects added now wait for the next frame, destroyed ones stay in
-    // memory (graveyard) and fail the state check.
+    const int kind = which == UpdateBit ? 0 : which == LateUpdateBit ? 1 : 2;
+    const char* callback = kind == 0 ? "Update" : kind == 1 ? "LateUpdate" : "FixedUpdate";
+    const std::vector<CallEntry>& list = TheWorld().lists.byKind[kind];
+    // The list is neither resized nor moved during the walk: objects added now wait for the next frame,
+    // destroyed ones stay in memory (graveyard) with no call. The walk's scope stands for each call's.
     CallbackScope walk;
-    for (std::size_t i = 0, n = list.size(); i < n; ++i) {
-        Component* c = list[i];
-        if (!c->enabledState || !c->started) continue;
-        switch (which) {
-            case UpdateBit: Guarded(*c, "Update", [&] { c->Update(); }); break;
-            case LateUpdateBit: Guarded(*c, "LateUpdate", [&] { c->LateUpdate(); }); break;
-            case FixedUpdateBit: Guarded(*c, "FixedUpdate", [&] { c->FixedUpdate(); }); break;
+    const CallEntry* entries = list.data();
+    for (std::size_t at = 0, end = list.size(); at < end;) {
+        const PerFrameCall call = entries[at].call;
+        if (!call) {
+            ++at;
+            continue;
+        }
+        try {
+            call(entries, at, end);
+        } catch (const std::exception& e) {
+            ReportException(*entries[at].component, callback, e.what());
+            ++at;
+        } catch (...) {
+            ReportException(*entries[at].component, callback, "unknown exception");
+            ++at;
         }
     }
 }

@@ -3,6 +3,7 @@
 // and the lifecycle steps that GameObject, Component, Instantiate, SceneManager and the frame loop share.
 // Main thread only. The orders it implements are written in engine/README.md ("Lifecycle", "Destroying").
 
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -36,6 +37,12 @@ struct SceneAccess {
     static bool IsDestroying(const Component& component) { return component.destroying; }
     static std::uint32_t UnlistStamp(const Component& component) { return component.unlistStamp; }
     static void SetUnlistStamp(Component& component, std::uint32_t stamp) { component.unlistStamp = stamp; }
+    // Whether the per-frame methods are called: enabled (OnEnable ran) and started.
+    static bool IsCalled(const Component& component) { return component.enabledState && component.started; }
+    static PerFrameCall CallOf(const Component& component, int kind);  // kind: 0 Update, 1 LateUpdate, 2 FixedUpdate
+    static void SetListSlot(Component& component, int kind, std::size_t slot) {
+        component.listSlots[kind] = static_cast<std::uint32_t>(slot);
+    }
     static void SetBuilding(GameObject& root, bool building);  // the subtree
     static void SetPersistent(GameObject& root, bool persistent) { root.persistent = persistent; }
     // Moves object out of its parent (or the roots) and hands over its ownership.
@@ -68,12 +75,24 @@ struct SceneAccess {
     // The object's subtree moved, was (de)activated, finished building or got a component with a per-frame
     // method: its entries in the call lists are redone at their next refresh. Destroys need no call.
     static void ListsChanged(GameObject& object);
+    // The component was enabled or disabled, started or destroyed: its entries in the call lists follow.
+    static void CallStateChanged(Component& component);
     // For tests: whether the call lists, refreshed now, are what a walk of the whole scene gives.
     static bool CallListsMatchScene();
     // Moves on with every structure change and every component enabled or disabled: passes that depend on
     // the hierarchy (the UI's layout and hit tests) compare it to skip work.
     static std::uint64_t ChangeVersion();
     static void EnabledChanged();
+    // The objects whose own place or parts changed since the last take: made, moved, reordered or switched on
+    // or off, given or left by a component, a component enabled or disabled; and the parents whose children
+    // came, went or moved. `all` when more changed than is worth listing, and after a reset: look at
+    // everything. They are taken by one reader, the UI's layout, which compares only those.
+    struct StructureChanges {
+        std::vector<Ref<GameObject>> objects;
+        bool all = true;
+    };
+    static StructureChanges TakeStructureChanges();
+    static void ObjectChanged(GameObject* object);  // null: nothing
 
     // ---- routines bookkeeping ----
     static int& RoutineCount(Component& component) { return component.routineCount; }

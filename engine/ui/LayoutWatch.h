@@ -32,7 +32,8 @@ public:
             Bytes(&n, sizeof n);
             Bytes(v.data(), n);
         } else if constexpr (HasFields<T>) {
-            ForEachField(v, [this](std::string_view, const auto& member) { Add(member); });
+            LayoutHash& self = *this;  // through a name: clang calls a `this` used only in a dependent call unused
+            ForEachField(v, [&self](std::string_view, const auto& member) { self.Add(member); });
         } else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T> ||
                              (std::is_trivially_copyable_v<T> && std::has_unique_object_representations_v<T>)) {
             Bytes(&v, sizeof v);

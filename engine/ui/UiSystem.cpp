@@ -280,6 +280,7 @@ struct LayoutState {
     std::vector<Ref<GameObject>> againTrees;  // subtrees whose last pass moved a rectangle
     std::uint64_t passes = 0;
     std::uint64_t wholePasses = 0;
+    std::vector<std::uint64_t> rootSerials;  // the root canvases the last structure check looked under
 };
 
 LayoutState& TheLayoutState() {
@@ -346,7 +347,8 @@ GameObject* AloneRoot(Component* rect, bool& ok) {
 // removed, enabled or disabled, found by comparing each object with what the last check saw of it (its pass
 // cache). Each such change needs only a subtree laid out: the object's own when its parent has no layout group
 // (nothing above reads its size), else the group's, and so on up. Leaving, switching off and moving need no
-// layout at all under a parent without a group.
+// layout at all under a parent without a group. The scene tells which objects changed, so only those and their
+// children are compared, and a subtree is walked whole only when it comes into view.
 
 constexpr std::size_t MaxSubtrees = 64;  // more than this at once is cheaper laid out in one pass
 
@@ -364,17 +366,27 @@ struct StructureCheck {
     }
 };
 
-void CheckTree(StructureCheck& check, GameObject& object, std::uint64_t parent, int index, bool parentHasGroup) {
+// Whether the walk places this object's children with a group: an enabled one among its parts.
+bool GroupPlacesChildren(const detail::UiPartEntry& entry) {
+    for (const detail::UiPartEntry::Part& p : entry.parts)
+        if (p.kind == detail::UiPartKind::LayoutGroup && p.component->enabled()) return true;
+    return false;
+}
+
+struct Visited {
+    bool active = false;
+    bool cameIntoView = false;  // made, moved here or switched on: what is below was not compared while away
+    bool hasGroup = false;
+    std::uint64_t serial = 0;
+};
+
+Visited CheckObject(StructureCheck& check, GameObject& object, std::uint64_t parent, int index, bool parentHasGroup) {
     const detail::UiPartEntry& entry = detail::UiPartsOf(object);
     // A bit per enabled part; one removed moves the components version (the entry holds only live ones).
     std::uint64_t parts = 0;
-    bool hasGroup = false;
-    for (std::size_t i = 0; i < entry.parts.size(); ++i) {
-        const detail::UiPartEntry::Part& p = entry.parts[i];
-        if (!p.component->enabled()) continue;
-        parts |= 1ull << (i % 64);
-        hasGroup = hasGroup || p.kind == detail::UiPartKind::LayoutGroup;
-    }
+    for (std::size_t i = 0; i < entry.parts.size(); ++i)
+        if (entry.parts[i].component->enabled()) parts |= 1ull << (i % 64);
+    const bool hasGroup = GroupPlacesChildren(entry);
     detail::UiPartEntry::Seen& seen = entry.seen;
     const bool active = object.activeSelf();
     const int children = object.childCount();
@@ -390,21 +402,70 @@ void CheckTree(StructureCheck& check, GameObject& object, std::uint64_t parent, 
         check.LayOut(&object);
     }
     // An inactive subtree is checked, and laid out whole, when it comes back.
-    if (!active) return;
-    if (hasGroup && childrenChanged) check.LayOut(&object);  // a child left
-    for (int i = 0; i < children; ++i)
-        if (GameObject* child = object.GetChild(i)) CheckTree(check, *child, entry.serial, i, hasGroup);
+    if (active && hasGroup && childrenChanged) check.LayOut(&object);  // a child left
+    return {active, active && (arrived || switched), hasGroup, entry.serial};
+}
+
+void CheckTree(StructureCheck& check, GameObject& object, std::uint64_t parent, int index, bool parentHasGroup) {
+    const Visited visited = CheckObject(check, object, parent, index, parentHasGroup);
+    if (!visited.active) return;
+    for (int i = 0, n = object.childCount(); i < n; ++i)
+        if (GameObject* child = object.GetChild(i)) CheckTree(check, *child, visited.serial, i, visited.hasGroup);
+}
+
+// An object below which nothing changed unless it came into view.
+Visited CheckInView(StructureCheck& check, GameObject& object, std::uint64_t parent, int index, bool parentHasGroup) {
+    const Visited visited = CheckObject(check, object, parent, index, parentHasGroup);
+    if (visited.cameIntoView)
+        for (int i = 0, n = object.childCount(); i < n; ++i)
+            if (GameObject* child = object.GetChild(i)) CheckTree(check, *child, visited.serial, i, visited.hasGroup);
+    return visited;
+}
+
+// A changed object and its children, which it may have been given, lost or reordered.
+void CheckChanged(StructureCheck& check, GameObject& object) {
+    GameObject* parent = object.parent();
+    const std::uint64_t parentSerial = parent ? detail::UiPartsOf(*parent).serial : 0;
+    const bool parentHasGroup = &object != check.walkRoot && GroupPlacesChildren(detail::UiPartsOf(*parent));
+    const Visited visited = CheckInView(check, object, parentSerial, object.GetSiblingIndex(), parentHasGroup);
+    if (!visited.active || visited.cameIntoView) return;
+    for (int i = 0, n = object.childCount(); i < n; ++i)
+        if (GameObject* child = object.GetChild(i)) CheckInView(check, *child, visited.serial, i, visited.hasGroup);
 }
 
 // The subtrees to lay out for the structure changes since the last check, under every enabled root canvas.
-StructureCheck CheckStructure() {
+StructureCheck CheckStructure(std::vector<std::uint64_t>& rootSerials) {
     StructureCheck check;
-    for (Canvas* canvas : detail::CanvasRegistry::All()) {
-        if (!canvas->isRootCanvas()) continue;
-        GameObject& root = canvas->gameObject();
+    std::vector<GameObject*> roots;
+    for (Canvas* canvas : detail::CanvasRegistry::All())
+        if (canvas->isRootCanvas()) roots.push_back(&canvas->gameObject());
+    const detail::SceneAccess::StructureChanges changes = detail::SceneAccess::TakeStructureChanges();
+    auto walkWhole = [&check](GameObject& root) {
         check.walkRoot = &root;
         const std::uint64_t parent = root.parent() ? detail::UiPartsOf(*root.parent()).serial : 0;
         CheckTree(check, root, parent, root.GetSiblingIndex(), false);
+    };
+    std::vector<std::uint64_t> serials;
+    for (GameObject* root : roots) {
+        serials.push_back(detail::UiPartsOf(*root).serial);
+        // A tree that was not looked under last time (its canvas off, or under no canvas) is compared whole:
+        // what changed in it meanwhile was passed over.
+        if (changes.all || std::find(rootSerials.begin(), rootSerials.end(), serials.back()) == rootSerials.end())
+            walkWhole(*root);
+    }
+    rootSerials = std::move(serials);
+    if (!changes.all) {
+        for (const Ref<GameObject>& ref : changes.objects) {
+            GameObject* object = ref.Get();
+            if (!object) continue;  // its parent was told
+            GameObject* walkRoot = nullptr;
+            for (GameObject* o = object; o; o = o->parent())
+                if (std::find(roots.begin(), roots.end(), o) != roots.end()) walkRoot = o;
+            // Outside the walked trees, or below an inactive object: compared when it comes into view.
+            if (!walkRoot || (object != walkRoot && !object->parent()->activeInHierarchy())) continue;
+            check.walkRoot = walkRoot;
+            CheckChanged(check, *object);
+        }
     }
     // A subtree inside another is laid out with it.
     std::vector<GameObject*> outer;
@@ -445,7 +506,7 @@ void UiSystem::UpdateLayout() {
     std::vector<GameObject*> subtrees;
     if (structureMoved) {
         // Checked even before a whole pass, so that the next check compares with the tree as laid out.
-        StructureCheck check = CheckStructure();
+        StructureCheck check = CheckStructure(state.rootSerials);
         state.sceneVersion = detail::SceneAccess::ChangeVersion();
         everything = everything || check.everything;
         subtrees = std::move(check.subtrees);

@@ -6,11 +6,13 @@
 
 #include <functional>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "LifecycleProbe.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneAccess.h"
@@ -20,6 +22,7 @@ namespace {
 
 using enginetest::FrameProbe;
 using enginetest::Log;
+using enginetest::Record;
 using Lines = std::vector<std::string>;
 using engine::GameObject;
 using engine::detail::SceneAccess;
@@ -136,7 +139,7 @@ TEST_F(CallListsTest, RandomChangesLeaveTheListsAsAWalkOfTheSceneGivesThem) {
     auto changeOnce = [&] {
         GameObject* o = live();
         GameObject* other = live();
-        switch (pick(10)) {
+        switch (pick(11)) {
             case 0:
             case 1: {
                 auto& made = GameObject::Create("Made", pick(4) == 0 ? nullptr : o);
@@ -168,6 +171,13 @@ TEST_F(CallListsTest, RandomChangesLeaveTheListsAsAWalkOfTheSceneGivesThem) {
                     engine::DestroyImmediate(o->GetComponentAt(index));
                 }
                 break;
+            case 9:
+                if (o && o->componentCount() > 0) {
+                    auto index = static_cast<int>(pick(static_cast<std::size_t>(o->componentCount())));
+                    engine::Component* c = o->GetComponentAt(index);
+                    c->SetEnabled(!c->enabled());
+                }
+                break;
             default:
                 if (o && objects.size() < 200)
                     if (GameObject* copy = engine::Instantiate(*o, pick(2) == 0 ? other : nullptr))
@@ -191,6 +201,66 @@ TEST_F(CallListsTest, RandomChangesLeaveTheListsAsAWalkOfTheSceneGivesThem) {
         Step(1);
         ASSERT_TRUE(SceneAccess::CallListsMatchScene()) << "after the frame of round " << round;
     }
+}
+
+// Neighbours in a list that share a type are run by one call: each still gets its own method, a neighbour
+// switched off or on by an earlier one's Update is skipped or run in that same frame, and one that throws is
+// logged on its own while the rest of the row runs.
+class RowMember : public FrameProbe {
+public:
+    std::function<void()> onUpdate;
+    void Update() override {
+        FrameProbe::Update();
+        if (onUpdate) onUpdate();
+    }
+};
+class RowMemberWithItsOwn final : public RowMember {
+public:
+    void Update() override { Record(*this, "OwnUpdate"); }
+};
+class HiddenUpdate : public engine::Component {
+    void Update() override { Record(*this, "HiddenUpdate"); }
+};
+
+TEST_F(CallListsTest, NeighboursOfOneTypeEachGetTheirOwnCallInTheirFrame) {
+    auto& row = GameObject::Create("Row");
+    std::vector<RowMember*> members;
+    for (const char* name : {"M0", "M1", "M2", "M3", "M4", "M5"})
+        members.push_back(&GameObject::Create(name, &row).AddComponent<RowMember>());
+    GameObject::Create("Own", &row).AddComponent<RowMemberWithItsOwn>();
+    GameObject::Create("Hidden", &row).AddComponent<HiddenUpdate>();
+    GameObject::Create("M6", &row).AddComponent<RowMember>();
+    Step(2);
+    auto updates = [&] {
+        Log().clear();
+        Step(1);
+        Lines out;
+        for (auto& line : Log())
+            if (line.ends_with("Update") && !line.ends_with("LateUpdate")) out.push_back(line);
+        return out;
+    };
+    ASSERT_EQ(updates(), (Lines{"M0.Update", "M1.Update", "M2.Update", "M3.Update", "M4.Update", "M5.Update",
+                                "Own.OwnUpdate", "Hidden.HiddenUpdate", "M6.Update"}));
+
+    members[1]->onUpdate = [] { throw std::runtime_error("row fault"); };
+    members[2]->onUpdate = [&] { members[3]->SetEnabled(false); };
+    engine::ConsoleCapture capture;
+    EXPECT_EQ(updates(), (Lines{"M0.Update", "M1.Update", "M2.Update", "M4.Update", "M5.Update", "Own.OwnUpdate",
+                                "Hidden.HiddenUpdate", "M6.Update"}));
+    EXPECT_EQ(capture.Count(engine::LogType::Exception), 1);
+    EXPECT_TRUE(capture.Contains("Update of 'Row/M1'"));
+
+    // Switched on again (it was started) by an earlier neighbour: it runs in that frame.
+    members[1]->onUpdate = nullptr;
+    members[2]->onUpdate = [&] { members[3]->SetEnabled(true); };
+    EXPECT_EQ(updates(), (Lines{"M0.Update", "M1.Update", "M2.Update", "M3.Update", "M4.Update", "M5.Update",
+                                "Own.OwnUpdate", "Hidden.HiddenUpdate", "M6.Update"}));
+    // Destroyed by an earlier neighbour: still there for the frame, but not run.
+    members[2]->onUpdate = [&] { engine::DestroyImmediate(members[4]->gameObject()); };
+    EXPECT_EQ(updates(), (Lines{"M0.Update", "M1.Update", "M2.Update", "M3.Update", "M5.Update", "Own.OwnUpdate",
+                                "Hidden.HiddenUpdate", "M6.Update"}));
+    members[2]->onUpdate = nullptr;
+    EXPECT_TRUE(SceneAccess::CallListsMatchScene());
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/input/EventHandlers.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
@@ -121,6 +123,7 @@ TEST_F(LayoutOnChangeTest, EachKindOfChangeLaysOutAgainAsAFullPassWould) {
         o.AddComponent<RectTransform>().SetAnchors({0.2f, 0}, {1, 0.8f});
         return o;
     };
+    GameObject* holder = nullptr;  // above a canvas: switched off and on
     const Case cases[] = {
         {"anchors", [](auto& t) { t.free->template GetComponent<RectTransform>()->SetAnchorMin({0, 0}); }},
         {"anchor max", [](auto& t) { t.free->template GetComponent<RectTransform>()->SetAnchorMax({1, 1}); }},
@@ -198,6 +201,35 @@ TEST_F(LayoutOnChangeTest, EachKindOfChangeLaysOutAgainAsAFullPassWould) {
              caption.AddComponent<Text>().text = "one";
              caption.AddComponent<ContentSizeFitter>().verticalFit = ContentSizeFitter::FitMode::PreferredSize;
          }},
+        // Switched off while its parent was off, and on again once the parent was back.
+        {"object switched on that went off while its parent was off", [](auto& t) {
+             t.free->transform().Find("Box/Row")->gameObject().SetActive(true);
+         }, true, true, true, [&](auto& t) {
+             GameObject& box = stretched(*t.free, "Box");
+             box.AddComponent<VerticalLayoutGroup>();
+             box.AddComponent<ContentSizeFitter>().verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+             GameObject& row = GameObject::Create("Row", &box);
+             row.AddComponent<RectTransform>();
+             row.AddComponent<LayoutElement>().preferredHeight = 30;
+             t.Settle();
+             box.SetActive(false);
+             t.Settle();
+             row.SetActive(false);
+             t.Settle();
+             box.SetActive(true);
+         }},
+        // What changed under a canvas while it was off is seen when it comes back.
+        {"canvas back with an object made while it was off", [&](auto&) { holder->SetActive(true); },
+         true, false, true, [&](auto& t) {
+             holder = &GameObject::Create("Holder");
+             t.canvas->gameObject().SetParent(holder, false);
+             t.Settle();
+             holder->SetActive(false);
+             t.Settle();
+             GameObject& made = GameObject::Create("Made", t.column);
+             made.template AddComponent<RectTransform>();
+             made.template AddComponent<LayoutElement>().preferredHeight = 40;
+         }},
         {"canvas made", [&](auto&) {
              auto& overlay = GameObject::Create("Overlay").AddComponent<Canvas>();
              stretched(overlay.gameObject(), "Dim");
@@ -206,7 +238,8 @@ TEST_F(LayoutOnChangeTest, EachKindOfChangeLaysOutAgainAsAFullPassWould) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         DestroyImmediate(&canvas->gameObject());
-        if (GameObject* overlay = GameObject::Find("Overlay")) DestroyImmediate(overlay);
+        for (const char* extra : {"Overlay", "Holder"})
+            if (GameObject* o = GameObject::Find(extra)) DestroyImmediate(o);
         Screen::SetSize(1280, 720);
         SetUp();
         if (c.prepare) {
@@ -235,8 +268,77 @@ TEST_F(LayoutOnChangeTest, EachKindOfChangeLaysOutAgainAsAFullPassWould) {
         Settle();
         EXPECT_EQ(Snapshot(), after);
     }
-    if (GameObject* overlay = GameObject::Find("Overlay")) DestroyImmediate(overlay);
+    for (const char* extra : {"Overlay", "Holder"})
+        if (GameObject* o = GameObject::Find(extra)) DestroyImmediate(o);
     Screen::SetSize(1280, 720);
+}
+
+// Many changes of every kind, a few at a time between frames, in a tree of groups and free parents: after each
+// frame the rectangles are those a pass over everything gives.
+TEST_F(LayoutOnChangeTest, RandomStructureChangesLayOutAsAWholePassWould) {
+    std::mt19937 random(7);
+    auto pick = [&](std::size_t n) { return static_cast<std::size_t>(random() % n); };
+    std::vector<Ref<GameObject>> objects;
+    auto live = [&]() -> GameObject* {
+        std::erase_if(objects, [](const Ref<GameObject>& r) { return !r; });
+        return objects.empty() ? nullptr : objects[pick(objects.size())].Get();
+    };
+    auto make = [&](GameObject& parent) {
+        GameObject& o = CreateRect("Node", parent, {0, 0}, {20.0f + static_cast<float>(pick(40)), 20});
+        switch (pick(4)) {
+            case 0: {
+                auto& g = o.AddComponent<VerticalLayoutGroup>();
+                g.childControlWidth = g.childControlHeight = pick(2) == 0;
+                o.AddComponent<ContentSizeFitter>().verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+                break;
+            }
+            case 1: o.AddComponent<LayoutElement>().preferredHeight = 10.0f + static_cast<float>(pick(30)); break;
+            case 2: o.GetComponent<RectTransform>()->SetAnchors({0, 0}, {1, 1}); break;
+            default: break;
+        }
+        objects.emplace_back(&o);
+    };
+    for (GameObject* top : {column, free, other})
+        for (int i = 0; i < 3; ++i) make(*top);
+    Settle();
+    for (int frame = 0; frame < 150; ++frame) {
+        SCOPED_TRACE(frame);
+        for (std::size_t n = 1 + pick(3); n > 0; --n) {
+            GameObject* o = live();
+            GameObject* other = live();
+            if (!o) {
+                make(*column);
+                continue;
+            }
+            switch (pick(8)) {
+                case 0: make(*o); break;
+                case 1: o->SetActive(!o->activeSelf()); break;
+                case 2:
+                    if (objects.size() > 6) DestroyImmediate(o);
+                    break;
+                case 3:
+                    if (other && !o->IsChildOf(*other)) other->SetParent(pick(3) == 0 ? free : o, false);
+                    break;
+                case 4: o->SetSiblingIndex(static_cast<int>(pick(4))); break;
+                case 5:
+                    if (auto* g = o->GetComponent<VerticalLayoutGroup>()) g->SetEnabled(!g->enabled());
+                    else if (auto* e = o->GetComponent<LayoutElement>()) e->SetEnabled(!e->enabled());
+                    break;
+                case 6:
+                    if (auto* e = o->GetComponent<LayoutElement>()) DestroyImmediate(e);
+                    else o->AddComponent<LayoutElement>().preferredHeight = 25;
+                    break;
+                default:
+                    if (o->parent()) o->parent()->SetActive(!o->parent()->activeSelf());
+                    break;
+            }
+        }
+        Settle();
+        const std::vector<Placed> laidOut = Snapshot();
+        detail::LayoutChanged();
+        Settle();
+        ASSERT_EQ(Snapshot(), laidOut);
+    }
 }
 
 TEST_F(LayoutOnChangeTest, UnchangedFramesDoNoPassAndNoHitTest) {
