@@ -254,7 +254,7 @@ TEST_F(WWWResouceMannagerTest, TheFormChannelReadsBinaryRepliesAndFailsShortOnes
         calls.clear();
         http.SetChannelReply(body);
         channel.SendStringMessage(12, R"({"q":1})", record("request"));
-        ASSERT_TRUE(StepUntil([&] { return calls.size() == expected.size(); }));
+        ASSERT_TRUE(StepUntil([&, &expected = expected] { return calls.size() == expected.size(); }));
         EXPECT_EQ(calls, expected);
     }
     auto sent = http.Requests().back();

@@ -132,7 +132,7 @@ TEST_F(SummaryTest, ThePayOutChainCreditsWhatTheRoundWon) {
         BingoTimeSumaryCtrl* summary = Open();
         ASSERT_NE(summary, nullptr);
         // All of it is in the records as the summary opens; the chain only shows it.
-        const auto credited = [&](std::int64_t popupGems, const char* when) {
+        const auto credited = [&, &expected = expected](std::int64_t popupGems, const char* when) {
             SCOPED_TRACE(when);
             EXPECT_EQ(PlayerGD::r().DiamonCount - gems, expected.gems + popupGems);
             EXPECT_GE(PlayerGD::r().CoinCount - coins, expected.coinsMin);

@@ -219,9 +219,7 @@ TEST_F(WinPlayerListTest, ARelayWithAMalformedOrHostileHeadPictureShowsTheDefaul
     ASSERT_TRUE(list && Connected(list));
     auto defaultPicture = engine::Sprite::Load("Sprite/BingoZizuZir/HeadPic/1");
     ASSERT_TRUE(defaultPicture);
-    const char* codes[] = {"1../../x", "0../7", "099", "",
-                           "1"
-                           "0123456789abcdef0123456789ABCDEF.jpg"};
+    const char* codes[] = {"1../../x", "0../7", "099", "", "10123456789abcdef0123456789ABCDEF.jpg"};
     int n = 0;
     for (const char* code : codes) {
         SCOPED_TRACE(code);
