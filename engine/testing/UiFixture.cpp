@@ -63,6 +63,40 @@ void UiFixture::SlowFrame(double seconds) {
     step = normal;
 }
 
+const char* ClickTimingName(ClickTiming timing) {
+    switch (timing) {
+        case ClickTiming::TwoFrames: return "TwoFrames";
+        case ClickTiming::OneFrame: return "OneFrame";
+        case ClickTiming::SlowFrames: return "SlowFrames";
+    }
+    return "?";
+}
+
+void PrintTo(ClickTiming timing, std::ostream* os) { *os << ClickTimingName(timing); }
+
+void UiFixture::ClickAt(ClickTiming timing, Vector2 p) {
+    switch (timing) {
+        case ClickTiming::TwoFrames: TapPoint(p); break;
+        case ClickTiming::OneFrame: QuickTapPoint(p); break;
+        case ClickTiming::SlowFrames:
+            PressAt(p);
+            SlowFrame(0.1);
+            ReleaseAt(p);
+            SlowFrame(0.1);
+            break;
+    }
+}
+
+void UiFixture::SwipeAt(ClickTiming timing, Vector2 from, Vector2 to) {
+    const double frame = timing == ClickTiming::SlowFrames ? 0.1 : step;
+    PressAt(from);
+    SlowFrame(frame);
+    Input::FeedMouseMove(to);
+    SlowFrame(frame);
+    ReleaseAt(to);
+    SlowFrame(frame);
+}
+
 void UiFixture::PressKey(KeyCode key) {
     Input::InjectKey(key);
     Step(2);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +24,13 @@ class RenderTarget;
 // A target's pixels (premultiplied ARGB) row by row, top row first, without the rows' padding: for comparing
 // whole frames.
 std::vector<std::uint32_t> FramePixels(const RenderTarget& target);
+
+// How a click reaches the game: press and release a frame apart (as Tap does), both in one frame (a quick
+// click), or each followed by a 100 ms frame (a loaded machine). Tests of a screen run their clicks at each.
+enum class ClickTiming { TwoFrames, OneFrame, SlowFrames };
+inline constexpr ClickTiming AllClickTimings[] = {ClickTiming::TwoFrames, ClickTiming::OneFrame, ClickTiming::SlowFrames};
+const char* ClickTimingName(ClickTiming timing);  // a test name: "TwoFrames", ...
+void PrintTo(ClickTiming timing, std::ostream* os);
 
 class UiFixture : public Fixture {
 protected:
@@ -45,6 +53,9 @@ protected:
     void ReleaseAt(Vector2 screenPoint);
     // One frame of `seconds` (a loaded machine's frame), the fake clock moved with it.
     void SlowFrame(double seconds = 0.1);
+    // A click, and a swipe (a frame for the press, one for the move, one for the release), at a timing.
+    void ClickAt(ClickTiming timing, Vector2 screenPoint);
+    void SwipeAt(ClickTiming timing, Vector2 from, Vector2 to);
     void PressKey(KeyCode key);
     void Type(std::string_view utf8);
 

@@ -20,9 +20,7 @@ constexpr const char* Root = "Canvas/UIRoot/";
 constexpr const char* RoomItems =
     "DaTing/Content/GameSelect/GameLevels/Viewport/GameLevelContent/LevelItemLists/";
 
-// How a click reaches the game: down one frame and up the next, both halves in one frame, or on a loaded
-// machine whose frames take 100 ms.
-enum class Timing { TwoFrames, OneFrame, SlowFrames };
+using Timing = engine::ClickTiming;
 const char* TimingName(Timing t) {
     switch (t) {
         case Timing::TwoFrames: return "down and up in two frames";
@@ -55,18 +53,7 @@ protected:
         PlayerGlobalData::gameNowPlayLevel = 1;
     }
 
-    void Click(Timing timing, engine::Vector2 point) {
-        switch (timing) {
-            case Timing::TwoFrames: TapPoint(point); break;
-            case Timing::OneFrame: QuickTapPoint(point); break;
-            case Timing::SlowFrames:
-                PressAt(point);
-                SlowFrame(0.1);
-                ReleaseAt(point);
-                SlowFrame(0.1);
-                break;
-        }
-    }
+    void Click(Timing timing, engine::Vector2 point) { ClickAt(timing, point); }
     // Two clicks within one frame (a double tap on a loaded machine); the second one is the next frame's.
     void DoubleClick(Timing timing, engine::Vector2 point) {
         PressAt(point);
@@ -114,7 +101,7 @@ TEST_F(PopupCoverTest, ATapOnAClosingPopupNeverReachesTheButtonBeneath) {
          std::string(RoomItems) + "LevelItem2", false},
     };
     for (const Case& c : cases) {
-        for (Timing timing : {Timing::TwoFrames, Timing::OneFrame, Timing::SlowFrames}) {
+        for (Timing timing : engine::AllClickTimings) {
             SCOPED_TRACE(std::string(c.name) + ", " + TimingName(timing));
             PlayerDataMannager::playerIntoLevelTimes(0);
             OpenHostAlone(*c.host, *c.popup);  // the bet screen opens the rule pop-up on a room's first visit

@@ -342,42 +342,13 @@ TEST(ClockTest, MinutesUnpaddedAfterALeadingZeroAndTwoDigitSeconds) {
 
 namespace {
 
-// How a click reaches the game: down one frame and up the next, both halves in one frame, or on a loaded
-// machine whose frames take 100 ms.
-enum class Timing { TwoFrames, OneFrame, SlowFrames };
-std::string TimingName(Timing t) {
-    switch (t) {
-        case Timing::TwoFrames: return "TwoFrames";
-        case Timing::OneFrame: return "OneFrame";
-        default: return "SlowFrames";
-    }
-}
-[[maybe_unused]] void PrintTo(Timing t, std::ostream* os) { *os << TimingName(t); }
+using Timing = engine::ClickTiming;
 
 class PointerRoundTest : public ScreenTest, public ::testing::WithParamInterface<Timing> {
 protected:
-    void Click(engine::Vector2 point) {
-        switch (GetParam()) {
-            case Timing::TwoFrames: TapPoint(point); break;
-            case Timing::OneFrame: QuickTapPoint(point); break;
-            case Timing::SlowFrames:
-                PressAt(point);
-                SlowFrame(0.1);
-                ReleaseAt(point);
-                SlowFrame(0.1);
-                break;
-        }
-    }
-    // A vertical swipe over the cards, a frame for the press, one for the move and one for the release.
-    void Swipe(engine::Vector2 from, engine::Vector2 to) {
-        const double frame = GetParam() == Timing::SlowFrames ? 0.1 : step;
-        PressAt(from);
-        SlowFrame(frame);
-        engine::Input::FeedMouseMove(to);
-        SlowFrame(frame);
-        ReleaseAt(to);
-        SlowFrame(frame);
-    }
+    void Click(engine::Vector2 point) { ClickAt(GetParam(), point); }
+    // A vertical swipe: a frame for the press, one for the move and one for the release.
+    void Swipe(engine::Vector2 from, engine::Vector2 to) { SwipeAt(GetParam(), from, to); }
     engine::Vector2 At(const std::string& path) {
         auto point = ScreenCenter("Canvas/UIRoot/RoundStandInGame/" + path);
         EXPECT_TRUE(point.has_value()) << path;
@@ -511,5 +482,5 @@ TEST_P(PointerRoundTest, TwoCellsClickedInQuickSuccessionAreBothDaubed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Timings, PointerRoundTest,
-                         ::testing::Values(Timing::TwoFrames, Timing::OneFrame, Timing::SlowFrames),
-                         [](const auto& info) { return TimingName(info.param); });
+                         ::testing::ValuesIn(engine::AllClickTimings),
+                         [](const auto& info) { return std::string(engine::ClickTimingName(info.param)); });
