@@ -44,38 +44,11 @@
 #include "round/BingoTimeSumaryCtrl.h"
 
 #include "../ResidentMemory.h"
+#include "LobbyWorld.h"
 
 namespace {
 
-void ForgetPlayerState() {
-    PlayerMemory::Forget();
-    DatingUICtrl::ResetForTests();
-}
-
-void RegisterLobby() {
-    engine::RegisterMedia();
-    RegisterUIKit();
-    RegisterLobbyComponents();
-}
-
-// A headless world with a 1280x720 canvas, the scheduler running and a player of `level` past the tutorial.
-struct World {
-    explicit World(int level) : harness(BINGO_ASSETS_DIR) {
-        RegisterLobby();
-        ForgetPlayerState();
-        engine::GameObject& canvas = engine::GameObject::Create("Canvas");
-        canvas.AddComponent<engine::Canvas>();
-        engine::GameObject& root = engine::GameObject::Create("UIRoot", &canvas);
-        root.AddComponent<engine::RectTransform>().SetSizeDelta({1280, 720});
-        SchudleManger::instance();
-        TipUIManagerCtrl::instance();
-        TouristGuideManager::SetTouristGuideState(TouristGuideManager::jumpTouristGuideIndex, 1);
-        harness.Step(2);
-        PlayerGlobalData::PlayerCurrentLevel(level);
-    }
-    ~World() { ForgetPlayerState(); }
-    engine::Harness harness;
-};
+using namespace lobbybench;
 
 // Steps frames until done holds, at most limit seconds of game time; whether it came to hold.
 template <class Done>

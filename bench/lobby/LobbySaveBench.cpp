@@ -1,6 +1,6 @@
 // What entering the lobby costs in writes of the stored preferences: wall time with the fsyncs in it, and
 // CPU time beside it (the gap is the disk). The frame's saves are written once at its end, so an entry makes
-// at most a few writes however many records it touches.
+// at most a few writes however many records it touches. The entry runs until its sequence has begun.
 #include <benchmark/benchmark.h>
 
 #include "engine/core/AtomicFile.h"
@@ -21,31 +21,24 @@
 #include "player/PlayerGlobalData.h"
 #include "player/PlayerMemory.h"
 
+#include "LobbyWorld.h"
+
 namespace {
 
+using namespace lobbybench;
+
 void BM_LobbyEntryWithItsSaves(benchmark::State& state) {
-    engine::Harness harness(BINGO_ASSETS_DIR);
-    engine::RegisterMedia();
-    RegisterUIKit();
-    RegisterLobbyComponents();
-    PlayerMemory::Forget();
-    DatingUICtrl::ResetForTests();
-    engine::GameObject& canvas = engine::GameObject::Create("Canvas");
-    canvas.AddComponent<engine::Canvas>();
-    engine::GameObject& root = engine::GameObject::Create("UIRoot", &canvas);
-    root.AddComponent<engine::RectTransform>().SetSizeDelta({1280, 720});
-    SchudleManger::instance();
-    TipUIManagerCtrl::instance();
-    TouristGuideManager::SetTouristGuideState(TouristGuideManager::jumpTouristGuideIndex, 1);
-    harness.Step(2);
-    PlayerGlobalData::PlayerCurrentLevel(12);
+    World world(12);
+    engine::Harness& harness = world.harness;
 
     std::uint64_t syncs = 0;
     std::int64_t entries = 0;
     for (auto _ : state) {
         const std::uint64_t before = engine::AtomicFile::SyncCount();
         GameTypeMannager::instance()->OpenDating();
-        harness.Step(3);  // its Start, then the saves its first frames schedule for the next one
+        // Its Start, the cloud (its sequence starts once the cloud has cleared), the first step of the sequence
+        // and the saves they schedule.
+        harness.Step(40);
         syncs += engine::AtomicFile::SyncCount() - before;
         state.PauseTiming();
         if (!UIManager::instance()->FindWindow(UIType::Dating2UI)) {
@@ -59,8 +52,6 @@ void BM_LobbyEntryWithItsSaves(benchmark::State& state) {
     }
     state.counters["fsyncs_per_entry"] =
         entries ? static_cast<double>(syncs) / static_cast<double>(entries) : 0.0;
-    PlayerMemory::Forget();
-    DatingUICtrl::ResetForTests();
 }
 BENCHMARK(BM_LobbyEntryWithItsSaves)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
