@@ -109,6 +109,8 @@ TEST(Raster, FastQuadLoopsDrawWhatTheGeneralLoopDraws) {
          {0.2f, 0.5f, 0.3f, 0.6f}, {4, 6, 41, 39}, Texels::Mixed},
         {"sheared", {1.5f, 0.4f, 0, 1.2f, 3, 2}, full, Map(0, 0, 24, 20), White, Whole, Texels::Mixed},
         {"half a turn", Rotation(180, 1, 40, 30), full, Map(0, 0, 24, 20), White, Whole, Texels::Mixed},
+        {"turned, texel positions past 32 bits", Rotation(25, 1.2f, 20, 3), full, Map(0, 0, 24e5f, 20), White,
+         Whole, Texels::Mixed},
     };
     for (const QuadCase& c : cases) {
         SCOPED_TRACE(c.name);
