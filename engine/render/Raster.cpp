@@ -166,10 +166,9 @@ BINGO_AVX2 inline __m256i BlendLanes8(__m256i d, __m256i src) {
 }
 // OverFour on pixels 0-3 and 4-7: a half all transparent keeps the destination, as OverFour does (blending an
 // opaque pixel gives the source exactly, so only that case needs the choice).
-BINGO_AVX2 inline void OverEight(std::uint32_t* out, __m256i lo, __m256i hi) {
+BINGO_AVX2 inline void OverEight(std::uint32_t* out, __m256i src) {
     const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
     const __m256i zero = _mm256_setzero_si256();
-    __m256i src = _mm256_packus_epi16(lo, hi);
     __m256i a = _mm256_and_si256(src, alpha);
     if (_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, alpha)) == -1) {
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), src);
@@ -178,11 +177,15 @@ BINGO_AVX2 inline void OverEight(std::uint32_t* out, __m256i lo, __m256i hi) {
     const auto clear = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, zero)));
     if (clear == 0xFFFFFFFFu) return;
     __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out));
-    __m256i blended = _mm256_packus_epi16(BlendLanes8(_mm256_unpacklo_epi8(d, zero), lo),
-                                          BlendLanes8(_mm256_unpackhi_epi8(d, zero), hi));
+    __m256i blended = _mm256_packus_epi16(BlendLanes8(_mm256_unpacklo_epi8(d, zero), _mm256_unpacklo_epi8(src, zero)),
+                                          BlendLanes8(_mm256_unpackhi_epi8(d, zero), _mm256_unpackhi_epi8(src, zero)));
     if ((clear & 0xFFFFu) == 0xFFFFu) blended = _mm256_blend_epi32(blended, d, 0x0F);
     if ((clear >> 16) == 0xFFFFu) blended = _mm256_blend_epi32(blended, d, 0xF0);
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), blended);
+}
+// The same from channel lanes: every lane the loops make is within 0-255, so packing them loses nothing.
+BINGO_AVX2 inline void OverEight(std::uint32_t* out, __m256i lo, __m256i hi) {
+    OverEight(out, _mm256_packus_epi16(lo, hi));
 }
 BINGO_AVX2 inline __m256i TintLanes8Of(const FixedTint& tint) {
     return _mm256_setr_epi16(static_cast<short>(tint.b), static_cast<short>(tint.g), static_cast<short>(tint.r),
@@ -342,12 +345,12 @@ BINGO_AVX2 std::ptrdiff_t CopyRowAvx2(std::uint32_t* out, const std::uint32_t* r
         __m256i t = x0[k + 7] == x0[k] + 7
                         ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(r + x0[k]))
                         : Gather8(r, x0 + k);
-        __m256i lo = _mm256_unpacklo_epi8(t, zero), hi = _mm256_unpackhi_epi8(t, zero);
-        if (!tint.isWhite) {
-            lo = TintLanes8(lo, tintLanes);
-            hi = TintLanes8(hi, tintLanes);
+        if (tint.isWhite) {
+            OverEight(out + k, t);
+            continue;
         }
-        OverEight(out + k, lo, hi);
+        OverEight(out + k, TintLanes8(_mm256_unpacklo_epi8(t, zero), tintLanes),
+                  TintLanes8(_mm256_unpackhi_epi8(t, zero), tintLanes));
     }
     return k;
 }
@@ -361,6 +364,10 @@ BINGO_AVX2 std::ptrdiff_t BlendRowsAvx2(std::uint32_t* out, const std::uint32_t*
     std::ptrdiff_t k = 0;
     for (; k + 7 < n; k += 8) {
         __m256i t = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(h0 + k));
+        if (wy == 0 && tint.isWhite) {
+            OverEight(out + k, t);
+            continue;
+        }
         __m256i lo = _mm256_unpacklo_epi8(t, zero), hi = _mm256_unpackhi_epi8(t, zero);
         if (wy != 0) {
             __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(h1 + k));
