@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <cstdlib>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -252,9 +251,10 @@ BINGO_AVX2 inline __m256i WeightLanes(__m256i f) {
 inline bool TapsFitLanes(int n, std::int64_t u, std::int64_t v, std::int64_t du, std::int64_t dv,
                          const ConstPixelBuffer& src, const std::int64_t (&texels)[4]) {
     constexpr std::int64_t Limit = std::int64_t{1} << 30;
+    auto within = [](std::int64_t x) { return x > -Limit && x < Limit; };
+    // The end is past the row by the lanes of a last, short group; it is worked out once the rest is known small.
     auto fits = [&](std::int64_t from, std::int64_t step) {
-        const std::int64_t to = from + step * (n + 8);  // past the row by the lanes of a last, short group
-        return std::abs(step) < Limit && std::abs(from) < Limit && std::abs(to) < Limit;
+        return within(step) && within(from) && within(from + step * (n + 8));
     };
     const std::int64_t rows = texels[3] + 1;
     return fits(u - 32768, du) && fits(v - 32768, dv) && texels[1] < Limit && src.stride > 0 &&
