@@ -165,10 +165,9 @@ BINGO_AVX2 inline __m256i BlendLanes8(__m256i d, __m256i src) {
 }
 // OverFour on pixels 0-3 and 4-7: a half all transparent keeps the destination, as OverFour does (blending an
 // opaque pixel gives the source exactly, so only that case needs the choice).
-BINGO_AVX2 inline void OverEight(std::uint32_t* out, __m256i lo, __m256i hi) {
+BINGO_AVX2 inline void OverEight(std::uint32_t* out, __m256i src) {
     const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
     const __m256i zero = _mm256_setzero_si256();
-    __m256i src = _mm256_packus_epi16(lo, hi);
     __m256i a = _mm256_and_si256(src, alpha);
     if (_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, alpha)) == -1) {
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), src);
@@ -177,11 +176,15 @@ BINGO_AVX2 inline void OverEight(std::uint32_t* out, __m256i lo, __m256i hi) {
     const auto clear = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, zero)));
     if (clear == 0xFFFFFFFFu) return;
     __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out));
-    __m256i blended = _mm256_packus_epi16(BlendLanes8(_mm256_unpacklo_epi8(d, zero), lo),
-                                          BlendLanes8(_mm256_unpackhi_epi8(d, zero), hi));
+    __m256i blended = _mm256_packus_epi16(BlendLanes8(_mm256_unpacklo_epi8(d, zero), _mm256_unpacklo_epi8(src, zero)),
+                                          BlendLanes8(_mm256_unpackhi_epi8(d, zero), _mm256_unpackhi_epi8(src, zero)));
     if ((clear & 0xFFFFu) == 0xFFFFu) blended = _mm256_blend_epi32(blended, d, 0x0F);
     if ((clear >> 16) == 0xFFFFu) blended = _mm256_blend_epi32(blended, d, 0xF0);
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), blended);
+}
+// The same from channel lanes: every lane the loops make is within 0-255, so packing them loses nothing.
+BINGO_AVX2 inline void OverEight(std::uint32_t* out, __m256i lo, __m256i hi) {
+    OverEight(out, _mm256_packus_epi16(lo, hi));
 }
 BINGO_AVX2 inline __m256i TintLanes8Of(const FixedTint& tint) {
     return _mm256_setr_epi16(static_cast<short>(tint.b), static_cast<short>(tint.g), static_cast<short>(tint.r),
@@ -196,9 +199,7 @@ BINGO_AVX2 inline __m256i Load8(const std::uint32_t* p) {
     return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
 }
 BINGO_AVX2 inline __m256i Gather8(const std::uint32_t* r, const std::int32_t* x) {
-    return _mm256_setr_epi32(static_cast<int>(r[x[0]]), static_cast<int>(r[x[1]]), static_cast<int>(r[x[2]]),
-                             static_cast<int>(r[x[3]]), static_cast<int>(r[x[4]]), static_cast<int>(r[x[5]]),
-                             static_cast<int>(r[x[6]]), static_cast<int>(r[x[7]]));
+    return _mm256_i32gather_epi32(reinterpret_cast<const int*>(r), Load8(reinterpret_cast<const std::uint32_t*>(x)), 4);
 }
 
 // Texel row r filtered along the columns x0, x1 with weights w4 (four to a column) into out.
@@ -219,16 +220,92 @@ BINGO_AVX2 std::size_t FilterRowAvx2(std::uint32_t* out, const std::uint32_t* r,
     return k;
 }
 
+// Eight pixels filtered from their four texels each (weights wx, wy: the weight twice in a lane), tinted, over out.
+BINGO_AVX2 inline void BilinearOverEight(std::uint32_t* out, __m256i a00, __m256i a01, __m256i a10, __m256i a11,
+                                         __m256i x, __m256i y, const FixedTint& tint, __m256i tintLanes) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i xLo = _mm256_unpacklo_epi32(x, x), xHi = _mm256_unpackhi_epi32(x, x);
+    const __m256i yLo = _mm256_unpacklo_epi32(y, y), yHi = _mm256_unpackhi_epi32(y, y);
+    __m256i lo = LerpLanes8(LerpLanes8(_mm256_unpacklo_epi8(a00, zero), _mm256_unpacklo_epi8(a01, zero), xLo),
+                            LerpLanes8(_mm256_unpacklo_epi8(a10, zero), _mm256_unpacklo_epi8(a11, zero), xLo), yLo);
+    __m256i hi = LerpLanes8(LerpLanes8(_mm256_unpackhi_epi8(a00, zero), _mm256_unpackhi_epi8(a01, zero), xHi),
+                            LerpLanes8(_mm256_unpackhi_epi8(a10, zero), _mm256_unpackhi_epi8(a11, zero), xHi), yHi);
+    if (!tint.isWhite) {
+        lo = TintLanes8(lo, tintLanes);
+        hi = TintLanes8(hi, tintLanes);
+    }
+    OverEight(out, lo, hi);
+}
+
+BINGO_AVX2 inline __m256i ClampLanes(__m256i x, __m256i lo, __m256i hi) {
+    return _mm256_min_epi32(_mm256_max_epi32(x, lo), hi);
+}
+// The weight of the second texel of 16.16 positions, twice in a lane.
+BINGO_AVX2 inline __m256i WeightLanes(__m256i f) {
+    const __m256i w = _mm256_srli_epi32(_mm256_and_si256(f, _mm256_set1_epi32(0xFFFF)), 8);
+    return _mm256_or_si256(w, _mm256_slli_epi32(w, 16));
+}
+
+// Whether the texel positions of a row of n pixels from (u, v), and of a group of eight past it, and the texel
+// indices fit 32-bit lanes (they do unless a texture is huge or mapped far beyond its texels).
+inline bool TapsFitLanes(int n, std::int64_t u, std::int64_t v, std::int64_t du, std::int64_t dv,
+                         const ConstPixelBuffer& src, const std::int64_t (&texels)[4]) {
+    constexpr std::int64_t Limit = std::int64_t{1} << 30;
+    auto within = [](std::int64_t x) { return x > -Limit && x < Limit; };
+    // The end is past the row by the lanes of a last, short group; it is worked out once the rest is known small.
+    auto fits = [&](std::int64_t from, std::int64_t step) {
+        return within(step) && within(from) && within(from + step * (n + 8));
+    };
+    const std::int64_t rows = texels[3] + 1;
+    return fits(u - 32768, du) && fits(v - 32768, dv) && texels[1] < Limit && src.stride > 0 &&
+           rows * src.stride < Limit;
+}
+
 // A row of a turned or sheared quad from texel position (u, v), stepped by (du, dv) a pixel (16.16 fixed
 // point), within the texels [bx0, bx1] x [by0, by1]; leaves u and v at the first pixel not done.
 BINGO_AVX2 int TransformedRowAvx2(std::uint32_t* out, int n, std::int64_t& u, std::int64_t& v, std::int64_t du,
                                   std::int64_t dv, const ConstPixelBuffer& src, const std::int64_t (&texels)[4],
                                   const FixedTint& tint) {
     const std::int64_t bx0 = texels[0], bx1 = texels[1], by0 = texels[2], by1 = texels[3];
-    const __m256i zero = _mm256_setzero_si256();
     const __m256i tintLanes = TintLanes8Of(tint);
     alignas(32) std::uint32_t t00[8], t01[8], t10[8], t11[8], wx[8], wy[8];
     int k = 0;
+    if (n > 0 && TapsFitLanes(n, u, v, du, dv, src, texels)) {
+        // The same texel positions and weights as below, eight pixels at a time in 32-bit lanes.
+        const __m256i steps = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+        const __m256i stepU = _mm256_mullo_epi32(steps, _mm256_set1_epi32(static_cast<int>(du)));
+        const __m256i stepV = _mm256_mullo_epi32(steps, _mm256_set1_epi32(static_cast<int>(dv)));
+        const __m256i x0s = _mm256_set1_epi32(static_cast<int>(bx0)), x1s = _mm256_set1_epi32(static_cast<int>(bx1));
+        const __m256i y0s = _mm256_set1_epi32(static_cast<int>(by0)), y1s = _mm256_set1_epi32(static_cast<int>(by1));
+        const __m256i stride = _mm256_set1_epi32(src.stride), one = _mm256_set1_epi32(1);
+        const int* texelData = reinterpret_cast<const int*>(src.data);
+        // The last group of a row may be short: its lanes past the row read clamped texels and are not stored.
+        for (; k < n; k += 8, u += 8 * du, v += 8 * dv) {
+            const __m256i fu = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(u - 32768)), stepU);
+            const __m256i fv = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(v - 32768)), stepV);
+            const __m256i iu = _mm256_srai_epi32(fu, 16), iv = _mm256_srai_epi32(fv, 16);
+            const __m256i x0 = ClampLanes(iu, x0s, x1s), x1 = ClampLanes(_mm256_add_epi32(iu, one), x0s, x1s);
+            const __m256i r0 = _mm256_mullo_epi32(ClampLanes(iv, y0s, y1s), stride);
+            const __m256i r1 = _mm256_mullo_epi32(ClampLanes(_mm256_add_epi32(iv, one), y0s, y1s), stride);
+            const __m256i a00 = _mm256_i32gather_epi32(texelData, _mm256_add_epi32(r0, x0), 4);
+            const __m256i a01 = _mm256_i32gather_epi32(texelData, _mm256_add_epi32(r0, x1), 4);
+            const __m256i a10 = _mm256_i32gather_epi32(texelData, _mm256_add_epi32(r1, x0), 4);
+            const __m256i a11 = _mm256_i32gather_epi32(texelData, _mm256_add_epi32(r1, x1), 4);
+            if (k + 8 <= n) {
+                BilinearOverEight(out + k, a00, a01, a10, a11, WeightLanes(fu), WeightLanes(fv), tint, tintLanes);
+                continue;
+            }
+            const auto rest = static_cast<std::size_t>(n - k);
+            alignas(32) std::uint32_t part[8] = {};
+            std::copy_n(out + k, rest, part);
+            BilinearOverEight(part, a00, a01, a10, a11, WeightLanes(fu), WeightLanes(fv), tint, tintLanes);
+            std::copy_n(part, rest, out + k);
+            u += static_cast<std::int64_t>(rest) * du;  // left at the first pixel past the row
+            v += static_cast<std::int64_t>(rest) * dv;
+            return n;
+        }
+        return n;
+    }
     for (; k + 7 < n; k += 8) {
         for (int i = 0; i < 8; ++i, u += du, v += dv) {
             const std::int64_t fu = u - 32768, fv = v - 32768;
@@ -239,19 +316,8 @@ BINGO_AVX2 int TransformedRowAvx2(std::uint32_t* out, int n, std::int64_t& u, st
             const auto a = static_cast<std::uint32_t>((fu & 0xFFFF) >> 8), b = static_cast<std::uint32_t>((fv & 0xFFFF) >> 8);
             wx[i] = a | (a << 16), wy[i] = b | (b << 16);
         }
-        const __m256i a00 = Load8(t00), a01 = Load8(t01), a10 = Load8(t10), a11 = Load8(t11), x = Load8(wx),
-                      y = Load8(wy);
-        const __m256i xLo = _mm256_unpacklo_epi32(x, x), xHi = _mm256_unpackhi_epi32(x, x);
-        const __m256i yLo = _mm256_unpacklo_epi32(y, y), yHi = _mm256_unpackhi_epi32(y, y);
-        __m256i lo = LerpLanes8(LerpLanes8(_mm256_unpacklo_epi8(a00, zero), _mm256_unpacklo_epi8(a01, zero), xLo),
-                                LerpLanes8(_mm256_unpacklo_epi8(a10, zero), _mm256_unpacklo_epi8(a11, zero), xLo), yLo);
-        __m256i hi = LerpLanes8(LerpLanes8(_mm256_unpackhi_epi8(a00, zero), _mm256_unpackhi_epi8(a01, zero), xHi),
-                                LerpLanes8(_mm256_unpackhi_epi8(a10, zero), _mm256_unpackhi_epi8(a11, zero), xHi), yHi);
-        if (!tint.isWhite) {
-            lo = TintLanes8(lo, tintLanes);
-            hi = TintLanes8(hi, tintLanes);
-        }
-        OverEight(out + k, lo, hi);
+        BilinearOverEight(out + k, Load8(t00), Load8(t01), Load8(t10), Load8(t11), Load8(wx), Load8(wy), tint,
+                          tintLanes);
     }
     return k;
 }
@@ -278,16 +344,13 @@ BINGO_AVX2 std::ptrdiff_t CopyRowAvx2(std::uint32_t* out, const std::uint32_t* r
     for (; k + 7 < n; k += 8) {
         __m256i t = x0[k + 7] == x0[k] + 7
                         ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(r + x0[k]))
-                        : _mm256_setr_epi32(static_cast<int>(r[x0[k]]), static_cast<int>(r[x0[k + 1]]),
-                                            static_cast<int>(r[x0[k + 2]]), static_cast<int>(r[x0[k + 3]]),
-                                            static_cast<int>(r[x0[k + 4]]), static_cast<int>(r[x0[k + 5]]),
-                                            static_cast<int>(r[x0[k + 6]]), static_cast<int>(r[x0[k + 7]]));
-        __m256i lo = _mm256_unpacklo_epi8(t, zero), hi = _mm256_unpackhi_epi8(t, zero);
-        if (!tint.isWhite) {
-            lo = TintLanes8(lo, tintLanes);
-            hi = TintLanes8(hi, tintLanes);
+                        : Gather8(r, x0 + k);
+        if (tint.isWhite) {
+            OverEight(out + k, t);
+            continue;
         }
-        OverEight(out + k, lo, hi);
+        OverEight(out + k, TintLanes8(_mm256_unpacklo_epi8(t, zero), tintLanes),
+                  TintLanes8(_mm256_unpackhi_epi8(t, zero), tintLanes));
     }
     return k;
 }
@@ -301,6 +364,10 @@ BINGO_AVX2 std::ptrdiff_t BlendRowsAvx2(std::uint32_t* out, const std::uint32_t*
     std::ptrdiff_t k = 0;
     for (; k + 7 < n; k += 8) {
         __m256i t = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(h0 + k));
+        if (wy == 0 && tint.isWhite) {
+            OverEight(out + k, t);
+            continue;
+        }
         __m256i lo = _mm256_unpacklo_epi8(t, zero), hi = _mm256_unpackhi_epi8(t, zero);
         if (wy != 0) {
             __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(h1 + k));
@@ -350,7 +417,13 @@ bool NarrowSpan(float start, float step, float lo, float hi, int& pxLo, int& pxH
 }
 
 // 16.16 fixed point of a texel position or step.
-std::int64_t Fixed(float f) { return static_cast<std::int64_t>(std::llround(static_cast<double>(f) * 65536.0)); }
+// Rounds halves away from zero as llround does, without its library call: a float times 2^16 is exact in a
+// double, and so is adding a half to it below 2^52.
+std::int64_t Fixed(float f) {
+    const double x = static_cast<double>(f) * 65536.0;
+    if (!(std::fabs(x) < 0x1p52)) return static_cast<std::int64_t>(std::llround(x));
+    return static_cast<std::int64_t>(x + std::copysign(0.5, x));
+}
 
 PixelBox BufferBox(const PixelBuffer& dst) { return {0, 0, dst.width, dst.height}; }
 

@@ -70,21 +70,29 @@ void Text::Draw(const UiDrawContext& context) {
     if (!face) return;
 
     float wrap = horizontalOverflow == HorizontalWrapMode::Wrap ? std::max(1.0f, r.width * scale) : 0;
-    std::vector<TextLine> lines = Layout(*face, ShownText(), wrap);
+    std::string shown = ShownText();
+    if (drawn.face != face || drawn.wrap != wrap || drawn.text != shown) {
+        drawn.lines = Layout(*face, shown, wrap);
+        drawn.text = std::move(shown);
+        drawn.face = face;
+        drawn.wrap = wrap;
+    }
+    const std::vector<TextLine>& lines = drawn.lines;
+    std::size_t count = lines.size();
     float lineStep = static_cast<float>(face->LineSkip()) * lineSpacing / scale;  // local units
     float faceHeight = static_cast<float>(face->Height()) / scale;
-    if (verticalOverflow == VerticalWrapMode::Truncate && lines.size() > 1) {
+    if (verticalOverflow == VerticalWrapMode::Truncate && count > 1) {
         auto fits = static_cast<std::size_t>(std::max(1.0f, std::floor((r.height - faceHeight) / lineStep + 1.001f)));
-        if (lines.size() > fits) lines.resize(fits);
+        count = std::min(count, fits);
     }
-    float block = (static_cast<float>(lines.size()) - 1) * lineStep + faceHeight;
+    float block = (static_cast<float>(count) - 1) * lineStep + faceHeight;
     Placement place = PlacementOf(alignment);
     float top = place.row == 0 ? r.yMax() : place.row == 1 ? r.center().y + block / 2 : r.yMin() + block;
     bool axisAligned = std::fabs(m.m01) < 1e-6f && std::fabs(m.m10) < 1e-6f;
     Color tint = color * stateTint;
     tint.a *= context.alpha;
 
-    for (std::size_t i = 0; i < lines.size(); ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
         auto texture = face->Render(lines[i].text);
         if (!texture) continue;
         float w = static_cast<float>(texture->Width()) / scale;

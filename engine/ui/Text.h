@@ -5,9 +5,12 @@
 // is always kept). Markup tags (<b>, <color=...>, <size=...>) are removed when richText is on.
 // A missing font warns once and draws nothing. Owned by its GameObject.
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/Font.h"
+#include "engine/render/TextLayout.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -58,6 +61,15 @@ private:
         int size = 0;
     };
     mutable FitMemo fit;
+    // The lines Draw broke the text into last, for a text that stays the same from frame to frame; the face is
+    // held so that its address cannot come back as another face's.
+    struct LinesMemo {
+        std::string text;
+        std::shared_ptr<Font> face;
+        float wrap = -1;
+        std::vector<TextLine> lines;
+    };
+    LinesMemo drawn;
 };
 
 }  // namespace engine

@@ -88,6 +88,7 @@ TEST(Raster, FastQuadLoopsDrawWhatTheGeneralLoopDraws) {
         {"1:1 opaque, tinted", Scale(1, 1, 3, 2), full, Map(0, 0, 24, 20), {0.4f, 0.4f, 0.4f, 1}, Whole,
          Texels::Opaque},
         {"stretched", Scale(2.7f, 2.1f, 1.3f, 0.6f), full, Map(0, 0, 24, 20), White, Whole, Texels::Mixed},
+        {"stretched across only", Scale(2.5f, 1, 2, 3), full, Map(0, 0, 24, 20), White, Whole, Texels::Mixed},
         {"stretched upside down", Scale(2.3f, -1.8f, 3, 40), full, Map(0, 0, 24, 20), White, Whole, Texels::Mixed},
         {"shrunk and mirrored", Scale(-0.6f, 0.55f, 30, 2), full, Map(0, 0, 24, 20), White, Whole, Texels::Mixed},
         {"an atlas patch stretched", Scale(3.3f, 2.5f, 2, 1), {0, 0, 8, 8}, Map(4, 3, 12, 11, {4, 3, 12, 11}), White,
@@ -109,6 +110,8 @@ TEST(Raster, FastQuadLoopsDrawWhatTheGeneralLoopDraws) {
          {0.2f, 0.5f, 0.3f, 0.6f}, {4, 6, 41, 39}, Texels::Mixed},
         {"sheared", {1.5f, 0.4f, 0, 1.2f, 3, 2}, full, Map(0, 0, 24, 20), White, Whole, Texels::Mixed},
         {"half a turn", Rotation(180, 1, 40, 30), full, Map(0, 0, 24, 20), White, Whole, Texels::Mixed},
+        {"turned, texel positions past 32 bits", Rotation(25, 1.2f, 20, 3), full, Map(0, 0, 24e5f, 20), White,
+         Whole, Texels::Mixed},
     };
     for (const QuadCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -203,6 +203,53 @@ TEST_F(RenderTest, TextDrawsInsideItsRectangleAndAMissingFontWarnsOnce) {
     EXPECT_PIXEL(*frame, 640, 360, Opaque);
 }
 
+// A label drawn once and then changed draws what a new label with the changed settings draws: its lines
+// are kept from frame to frame only while their text, face and wrap width stay.
+TEST_F(RenderTest, AChangedLabelDrawsAsANewLabelWithItsSettings) {
+    auto makeLabel = [&](std::string name) -> Text& {
+        GameObject& o = CreateRect(std::move(name), canvas.gameObject(), {0, 0}, {400, 200});
+        auto& t = o.AddComponent<Text>();
+        t.text = "one two three four";
+        t.fontSize = 32;
+        return t;
+    };
+    struct Change {
+        const char* what;
+        void (*apply)(Text&);
+    };
+    const Change changes[] = {
+        {"text", [](Text& t) { t.text = "five six seven eight"; }},
+        {"width", [](Text& t) { t.rectTransform().SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 120); }},
+        {"size", [](Text& t) { t.fontSize = 20; }},
+        {"style", [](Text& t) { t.fontStyle = FontStyle::Bold; }},
+        {"markup", [](Text& t) { t.text = "<b>five</b> six"; }},
+    };
+    Text& reused = makeLabel("Reused");
+    Step(1);
+    Frame();
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        change.apply(reused);
+        Step(1);
+        auto changed = Frame();
+        reused.gameObject().SetActive(false);
+        Text& fresh = makeLabel("Fresh");
+        fresh.text = reused.text;
+        fresh.fontSize = reused.fontSize;
+        fresh.fontStyle = reused.fontStyle;
+        fresh.rectTransform().SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal,
+                                                        reused.rectTransform().rect().width);
+        Step(1);
+        auto expected = Frame();
+        int differing = 0;
+        for (int y = 0; y < 720; ++y)
+            for (int x = 0; x < 1280; ++x) differing += changed->ArgbAt(x, y) != expected->ArgbAt(x, y) ? 1 : 0;
+        EXPECT_EQ(differing, 0);
+        DestroyImmediate(fresh.gameObject());
+        reused.gameObject().SetActive(true);
+    }
+}
+
 TEST_F(RenderTest, AMissingSpriteWarnsOnceAndDrawsNothing) {
     GameObject& o = Picture("Ghost", {640, 360}, {100, 100});
     o.GetComponent<Image>()->spritePath = "Sprites/Nowhere/Ghost";
