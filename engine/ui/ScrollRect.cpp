@@ -4,8 +4,10 @@
 #include <limits>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneAccess.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiPartCache.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -50,20 +52,28 @@ void ScrollRect::UpdateBounds() {
     RectTransform* view = ViewRect();
     RectTransform* c = content.Get();
     if (!view) return;
-    Rect vr = view->rect();
+    // A rectangle changes only with the hierarchy or some rectangle's shape, each of which moves a version on;
+    // working it out walks up every parent, so it is kept between frames.
+    const std::uint64_t scene = detail::SceneAccess::ChangeVersion(), layout = detail::LayoutVersion();
+    if (!rects.valid || rects.scene != scene || rects.layout != layout || rects.view != view || rects.content != c) {
+        rects = {true, scene, layout, view, c, view->rect(), c ? c->rect() : Rect()};
+    }
+    Rect vr = rects.viewRect;
     viewBounds = {vr.position(), vr.position() + vr.size()};
     if (!c) {
         contentBounds = {};
         return;
     }
     // The content's corners in the viewport's space.
-    Vector3 corners[4];
-    c->GetWorldCorners(corners);
+    const Rect& cr = rects.contentRect;
+    Matrix2D toWorld = c->transform().localToWorldMatrix();
+    const Vector2 corners[4] = {toWorld.MultiplyPoint({cr.xMin(), cr.yMin()}), toWorld.MultiplyPoint({cr.xMin(), cr.yMax()}),
+                          toWorld.MultiplyPoint({cr.xMax(), cr.yMax()}), toWorld.MultiplyPoint({cr.xMax(), cr.yMin()})};
     Matrix2D toView = view->transform().worldToLocalMatrix();
     Vector2 lo(std::numeric_limits<float>::max(), std::numeric_limits<float>::max());
     Vector2 hi = -lo;
-    for (const Vector3& corner : corners) {
-        Vector2 p = toView.MultiplyPoint(corner.ToVector2());
+    for (const Vector2& corner : corners) {
+        Vector2 p = toView.MultiplyPoint(corner);
         lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
         hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
     }
