@@ -38,6 +38,17 @@ float RubberDelta(float overStretching, float viewSize) {
     return (1 - 1 / (std::fabs(overStretching) * 0.55f / viewSize + 1)) * viewSize * sign;
 }
 
+// From the content's space to the view's: the steps between them alone when the view is above the content (as
+// it is in a list), rather than both up to the root and one of them inverted.
+Matrix2D ContentToView(const Transform& content, const Transform& view) {
+    Matrix2D m = Matrix2D::Identity();
+    for (const Transform* t = &content; t; t = t->parent()) {
+        if (t == &view) return m;
+        m = t->LocalMatrix() * m;
+    }
+    return view.worldToLocalMatrix() * m;
+}
+
 float& On(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 float On(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 
@@ -66,10 +77,8 @@ void ScrollRect::UpdateBounds() {
     }
     // The content's corners in the viewport's space.
     const Rect& cr = rects.contentRect;
-    Matrix2D toWorld = c->transform().localToWorldMatrix();
-    const Vector2 corners[4] = {toWorld.MultiplyPoint({cr.xMin(), cr.yMin()}), toWorld.MultiplyPoint({cr.xMin(), cr.yMax()}),
-                          toWorld.MultiplyPoint({cr.xMax(), cr.yMax()}), toWorld.MultiplyPoint({cr.xMax(), cr.yMin()})};
-    Matrix2D toView = view->transform().worldToLocalMatrix();
+    Matrix2D toView = ContentToView(c->transform(), view->transform());
+    const Vector2 corners[4] = {{cr.xMin(), cr.yMin()}, {cr.xMin(), cr.yMax()}, {cr.xMax(), cr.yMax()}, {cr.xMax(), cr.yMin()}};
     Vector2 lo(std::numeric_limits<float>::max(), std::numeric_limits<float>::max());
     Vector2 hi = -lo;
     for (const Vector2& corner : corners) {
