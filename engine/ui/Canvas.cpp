@@ -3,11 +3,13 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneAccess.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasRegistry.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiPartCache.h"
 
 namespace engine {
 
@@ -53,8 +55,6 @@ Matrix2D Canvas::WorldToScreen() const {
 
 void Canvas::FitScreen() {
     if (!isRootCanvas()) return;
-    auto* rect = GetComponent<RectTransform>();
-    if (!rect) return;
     float scale = scaleFactor();
     Vector2 screen(static_cast<float>(Screen::width), static_cast<float>(Screen::height));
     Vector2 centre = screen / 2;
@@ -67,11 +67,26 @@ void Canvas::FitScreen() {
             centre = camera->transform().position().ToVector2();
         }
     }
+    // A canvas without a parent that was fitted to the same screen and left as it was fitted would be fitted
+    // to the very same values: the hierarchy, every rectangle's shape and its own transform are unchanged.
+    Transform& t = transform();
+    const Fitted now{true,
+                     detail::SceneAccess::ChangeVersion(),
+                     detail::LayoutVersion(),
+                     screen,
+                     scale,
+                     unitsPerPixel,
+                     centre,
+                     t.localPosition,
+                     t.localRotation,
+                     t.localScale};
+    if (!t.parent() && now == fitted) return;
+    auto* rect = GetComponent<RectTransform>();
+    if (!rect) return;
     rect->SetAnchorMin({0.5f, 0.5f});
     rect->SetAnchorMax({0.5f, 0.5f});
     rect->SetPivot({0.5f, 0.5f});
     rect->SetSizeDelta(screen / scale);
-    Transform& t = transform();
     // World scale of one canvas unit, whatever the parent's scale.
     Vector3 parentScale = t.parent() ? t.parent()->lossyScale() : Vector3::One();
     float world = scale * unitsPerPixel;
@@ -80,6 +95,16 @@ void Canvas::FitScreen() {
     t.SetRotation(0);
     t.SetPosition({centre.x, centre.y, t.position().z});
     rect->Apply();  // adopt the position just written as its own
+    fitted = {true,
+              detail::SceneAccess::ChangeVersion(),
+              detail::LayoutVersion(),
+              screen,
+              scale,
+              unitsPerPixel,
+              centre,
+              t.localPosition,
+              t.localRotation,
+              t.localScale};
 }
 
 void Canvas::Awake() {

@@ -4,6 +4,8 @@
 // put UI world space in screen pixels; camera canvases put it in the camera's world units. A nested canvas is
 // part of its parent's tree unless overrideSorting draws it in its own sortingOrder. Owned by its GameObject.
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/ui/UiPart.h"
 #include "engine/core/Fields.h"
@@ -58,6 +60,19 @@ public:
 
 private:
     int enableOrder = 0;
+    // What the last FitScreen saw and left.
+    struct Fitted {
+        bool valid = false;
+        std::uint64_t scene = 0, layout = 0;
+        Vector2 screen;
+        float scale = 0, unitsPerPixel = 0;
+        Vector2 centre;
+        Vector3 position;
+        float rotation = 0;
+        Vector3 localScale;
+        bool operator==(const Fitted&) const = default;
+    };
+    Fitted fitted;
 };
 
 }  // namespace engine

@@ -4,8 +4,10 @@
 #include <limits>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneAccess.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiPartCache.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -36,6 +38,17 @@ float RubberDelta(float overStretching, float viewSize) {
     return (1 - 1 / (std::fabs(overStretching) * 0.55f / viewSize + 1)) * viewSize * sign;
 }
 
+// From the content's space to the view's: the steps between them alone when the view is above the content (as
+// it is in a list), rather than both up to the root and one of them inverted.
+Matrix2D ContentToView(const Transform& content, const Transform& view) {
+    Matrix2D m = Matrix2D::Identity();
+    for (const Transform* t = &content; t; t = t->parent()) {
+        if (t == &view) return m;
+        m = t->LocalMatrix() * m;
+    }
+    return view.worldToLocalMatrix() * m;
+}
+
 float& On(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 float On(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 
@@ -50,20 +63,26 @@ void ScrollRect::UpdateBounds() {
     RectTransform* view = ViewRect();
     RectTransform* c = content.Get();
     if (!view) return;
-    Rect vr = view->rect();
+    // A rectangle changes only with the hierarchy or some rectangle's shape, each of which moves a version on;
+    // working it out walks up every parent, so it is kept between frames.
+    const std::uint64_t scene = detail::SceneAccess::ChangeVersion(), layout = detail::LayoutVersion();
+    if (!rects.valid || rects.scene != scene || rects.layout != layout || rects.view != view || rects.content != c) {
+        rects = {true, scene, layout, view, c, view->rect(), c ? c->rect() : Rect()};
+    }
+    Rect vr = rects.viewRect;
     viewBounds = {vr.position(), vr.position() + vr.size()};
     if (!c) {
         contentBounds = {};
         return;
     }
     // The content's corners in the viewport's space.
-    Vector3 corners[4];
-    c->GetWorldCorners(corners);
-    Matrix2D toView = view->transform().worldToLocalMatrix();
+    const Rect& cr = rects.contentRect;
+    Matrix2D toView = ContentToView(c->transform(), view->transform());
+    const Vector2 corners[4] = {{cr.xMin(), cr.yMin()}, {cr.xMin(), cr.yMax()}, {cr.xMax(), cr.yMax()}, {cr.xMax(), cr.yMin()}};
     Vector2 lo(std::numeric_limits<float>::max(), std::numeric_limits<float>::max());
     Vector2 hi = -lo;
-    for (const Vector3& corner : corners) {
-        Vector2 p = toView.MultiplyPoint(corner.ToVector2());
+    for (const Vector2& corner : corners) {
+        Vector2 p = toView.MultiplyPoint(corner);
         lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
         hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
     }

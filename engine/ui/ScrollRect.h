@@ -5,8 +5,11 @@
 // Drags on buttons inside reach it (they lose their click once the drag begins). Steps in LateUpdate on
 // unscaled time; onValueChanged runs with the normalized position when it moves. Owned by its GameObject.
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/input/EventHandlers.h"
 #include "engine/ui/UiEvent.h"
@@ -73,6 +76,14 @@ private:
     float NormalizedOn(int axis);
     void SetNormalizedOn(float value, int axis);
 
+    struct KnownRects {
+        bool valid = false;
+        std::uint64_t scene = 0, layout = 0;
+        const RectTransform* view = nullptr;
+        const RectTransform* content = nullptr;
+        Rect viewRect, contentRect;
+    };
+    KnownRects rects;
     Bounds viewBounds, contentBounds, prevViewBounds, prevContentBounds;
     Vector2 speed;
     Vector2 pointerStart;

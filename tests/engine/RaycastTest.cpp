@@ -10,6 +10,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/EventSystem.h"
+#include "engine/render/Screen.h"
 #include "engine/testing/UiFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -149,6 +150,58 @@ TEST_F(RaycastTest, ADragOnAButtonInAListScrollsTheListAndCancelsTheClick) {
     EXPECT_GT(contentRect.anchoredPosition().y, -150);  // elastic: less than the pointer moved
     Step(60);
     EXPECT_NEAR(contentRect.anchoredPosition().y, 0, 0.5f);
+}
+
+// The list remembers its rectangles between frames: each of these changes must reach its scroll position.
+TEST_F(RaycastTest, AListFollowsItsContentItsViewAndTheScreenChangingSize) {
+    Canvas& canvas = CreateCanvas();
+    GameObject& view = Box("View", canvas.gameObject(), {0, 0}, {400, 300});
+    auto& viewRect = *view.GetComponent<RectTransform>();
+    GameObject& content = CreateRect("Content", view, {0, 0}, {400, 1000});
+    auto& contentRect = *content.GetComponent<RectTransform>();
+    contentRect.SetAnchorMin({0, 1});
+    contentRect.SetAnchorMax({1, 1});
+    contentRect.SetPivot({0.5f, 1});
+    contentRect.SetSizeDelta({0, 1000});
+    contentRect.SetAnchoredPosition({0, 700});  // at the bottom end
+    auto& scroll = view.AddComponent<ScrollRect>();
+    scroll.content = Ref<RectTransform>(&contentRect);
+    scroll.horizontal = false;
+    scroll.movementType = ScrollRect::MovementType::Unrestricted;  // nothing moves it back
+    Step(2);
+    EXPECT_NEAR(scroll.verticalNormalizedPosition(), 0, 1e-4f);
+
+    contentRect.SetSizeDelta({0, 2000});  // 1000 more hidden below
+    EXPECT_NEAR(scroll.verticalNormalizedPosition(), 1000.0f / 1700, 1e-4f);
+    Step(1);
+    EXPECT_NEAR(scroll.verticalNormalizedPosition(), 1000.0f / 1700, 1e-4f);
+
+    viewRect.SetSizeDelta({400, 500});  // the view grows by 100 at each end, the content stays with its top
+    Step(1);
+    EXPECT_NEAR(scroll.verticalNormalizedPosition(), 800.0f / 1500, 1e-4f);
+
+    // A view stretched over the canvas follows the screen.
+    viewRect.SetAnchorMin({0, 0});
+    viewRect.SetAnchorMax({1, 1});
+    viewRect.SetSizeDelta({0, 0});
+    viewRect.SetAnchoredPosition({0, 0});
+    Step(1);
+    const float tall = canvas.GetComponent<RectTransform>()->rect().height;
+    EXPECT_NEAR(scroll.verticalNormalizedPosition(), (2000 - 700 - tall) / (2000 - tall), 1e-4f);
+    const int width = Screen::width, height = Screen::height;
+    Screen::SetSize(width, height * 2);
+    Step(1);
+    const float taller = canvas.GetComponent<RectTransform>()->rect().height;
+    Screen::SetSize(width, height);
+    ASSERT_NE(taller, tall);
+    EXPECT_NEAR(scroll.verticalNormalizedPosition(), (2000 - 700 - taller) / (2000 - taller), 1e-4f);
+
+    // Moved into a smaller frame, it stretches over that.
+    GameObject& frame = Box("Frame", canvas.gameObject(), {0, 0}, {400, 400});
+    Step(1);
+    view.transform().SetParent(&frame.transform(), false);
+    Step(1);
+    EXPECT_NEAR(scroll.verticalNormalizedPosition(), (2000 - 700 - 400) / (2000.0f - 400), 1e-4f);
 }
 
 // Records every pointer callback it gets, by name; knows no game.

@@ -338,6 +338,42 @@ TEST_F(UiTest, TheRootCanvasScalesTheReferenceLayoutToTheScreen) {
     }
 }
 
+// The fit is skipped while nothing it reads changed: each of these must still reach a canvas fitted before.
+TEST_F(UiTest, ARootCanvasFollowsTheScreenAndTakesBackWhatOthersChanged) {
+    Canvas& canvas = CreateCanvas("Kept");
+    auto& rect = *canvas.GetComponent<RectTransform>();
+    Transform& t = canvas.transform();
+    auto expectFits = [&](float width, float height, float scale) {
+        EXPECT_EQ(rect.sizeDelta(), Vector2(width / scale, height / scale));
+        EXPECT_EQ(t.localPosition, Vector3(width / 2, height / 2, 0));
+        EXPECT_EQ(t.localScale, Vector3(scale, scale, 1));
+        EXPECT_EQ(t.localRotation, 0);
+    };
+    UiSystem::UpdateLayout();
+    expectFits(1280, 720, 1);
+
+    Screen::SetSize(2560, 1440);
+    UiSystem::UpdateLayout();
+    expectFits(2560, 1440, 2);
+    Screen::SetSize(1280, 720);
+    UiSystem::UpdateLayout();
+    expectFits(1280, 720, 1);
+
+    t.localPosition = {10, 20, 0};
+    t.localScale = {3, 3, 1};
+    t.localRotation = 45;
+    UiSystem::UpdateLayout();
+    expectFits(1280, 720, 1);
+
+    rect.SetSizeDelta({50, 50});
+    UiSystem::UpdateLayout();
+    expectFits(1280, 720, 1);
+
+    canvas.referenceResolution = {640, 360};
+    UiSystem::UpdateLayout();
+    expectFits(1280, 720, 2);
+}
+
 TEST_F(UiTest, TogglesInAGroupAreExclusiveAndTheGroupKeepsOneOn) {
     Canvas& canvas = CreateCanvas();
     auto& group = canvas.gameObject().AddComponent<ToggleGroup>();
