@@ -9,6 +9,7 @@
 #include "framework/ByteBuffer.h"
 #include "framework/HeadPicCode.h"
 #include "net/HttpNetWorkMananger.h"
+#include "net/NetLog.h"
 #include "net/Register_C2S.h"
 #include "net/WebRequstUrl.h"
 #include "player/PlayerData.h"
@@ -119,8 +120,10 @@ TEST_F(WWWResouceMannagerTest, EveryServerMisbehaviourIsAFailureTheCallerCanSeeA
                url + " failed: HTTP 500"},
           Case{"a failure envelope", HttpFixture::Mode::Normal, "gid-9", true, true, "",
                url + " answered a failure (SC 0, EC 0)"},
+          // A release build logs the body's size, a debug build the body itself.
           Case{"a body that is not JSON", HttpFixture::Mode::NotJson, "gid-1001", true, false, "",
-               " bytes), not a JSON reply"},
+               NetLog::IsDebugBuild() ? url + " answered <html>not json</html>, not a JSON reply"
+                                      : " bytes), not a JSON reply"},
           Case{"no answer", HttpFixture::Mode::NoAnswer, "gid-1001", false, false, "timed out",
                url + " failed: "}}) {
         SCOPED_TRACE(name);
