@@ -70,17 +70,11 @@ void Canvas::FitScreen() {
     // A canvas without a parent that was fitted to the same screen and left as it was fitted would be fitted
     // to the very same values: the hierarchy, every rectangle's shape and its own transform are unchanged.
     Transform& t = transform();
-    const Fitted now{true,
-                     detail::SceneAccess::ChangeVersion(),
-                     detail::LayoutVersion(),
-                     screen,
-                     scale,
-                     unitsPerPixel,
-                     centre,
-                     t.localPosition,
-                     t.localRotation,
-                     t.localScale};
-    if (!t.parent() && now == fitted) return;
+    auto observed = [&] {
+        return Fitted{true,          detail::SceneAccess::ChangeVersion(), detail::LayoutVersion(), screen, scale,
+                      unitsPerPixel, centre, t.localPosition, t.localRotation, t.localScale};
+    };
+    if (!t.parent() && observed() == fitted) return;
     auto* rect = GetComponent<RectTransform>();
     if (!rect) return;
     rect->SetAnchorMin({0.5f, 0.5f});
@@ -95,16 +89,7 @@ void Canvas::FitScreen() {
     t.SetRotation(0);
     t.SetPosition({centre.x, centre.y, t.position().z});
     rect->Apply();  // adopt the position just written as its own
-    fitted = {true,
-              detail::SceneAccess::ChangeVersion(),
-              detail::LayoutVersion(),
-              screen,
-              scale,
-              unitsPerPixel,
-              centre,
-              t.localPosition,
-              t.localRotation,
-              t.localScale};
+    fitted = observed();
 }
 
 void Canvas::Awake() {

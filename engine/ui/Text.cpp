@@ -70,10 +70,10 @@ void Text::Draw(const UiDrawContext& context) {
     if (!face) return;
 
     float wrap = horizontalOverflow == HorizontalWrapMode::Wrap ? std::max(1.0f, r.width * scale) : 0;
-    std::string shown = ShownText();
-    if (drawn.face != face || drawn.wrap != wrap || drawn.text != shown) {
-        drawn.lines = Layout(*face, shown, wrap);
-        drawn.text = std::move(shown);
+    if (drawn.face != face || drawn.wrap != wrap || drawn.richText != richText || drawn.text != text) {
+        drawn.lines = Layout(*face, ShownText(), wrap);
+        drawn.text = text;
+        drawn.richText = richText;
         drawn.face = face;
         drawn.wrap = wrap;
     }

@@ -64,7 +64,8 @@ private:
     // The lines Draw broke the text into last, for a text that stays the same from frame to frame; the face is
     // held so that its address cannot come back as another face's.
     struct LinesMemo {
-        std::string text;
+        std::string text;  // as set, markup and all
+        bool richText = true;
         std::shared_ptr<Font> face;
         float wrap = -1;
         std::vector<TextLine> lines;

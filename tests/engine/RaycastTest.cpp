@@ -38,6 +38,16 @@ protected:
         o.AddComponent<Image>();
         return o;
     }
+    // A list's content: as wide as its view, `height` tall, hung from the view's top and scrolled down by `y`.
+    RectTransform& ListContent(GameObject& view, float height, float y) {
+        auto& rect = *CreateRect("Content", view, {0, 0}, {400, height}).GetComponent<RectTransform>();
+        rect.SetAnchorMin({0, 1});
+        rect.SetAnchorMax({1, 1});
+        rect.SetPivot({0.5f, 1});
+        rect.SetSizeDelta({0, height});
+        rect.SetAnchoredPosition({0, y});
+        return rect;
+    }
     static constexpr Vector2 Centre{640, 360};
 };
 
@@ -103,13 +113,8 @@ TEST_F(RaycastTest, ADragOnAButtonInAListScrollsTheListAndCancelsTheClick) {
     Canvas& canvas = CreateCanvas();
     GameObject& view = Box("View", canvas.gameObject(), {0, 0}, {400, 300});
     view.AddComponent<Mask>();
-    GameObject& content = CreateRect("Content", view, {0, 0}, {400, 1000});
-    auto& contentRect = *content.GetComponent<RectTransform>();
-    contentRect.SetAnchorMin({0, 1});
-    contentRect.SetAnchorMax({1, 1});
-    contentRect.SetPivot({0.5f, 1});
-    contentRect.SetSizeDelta({0, 1000});
-    contentRect.SetAnchoredPosition({0, 0});
+    auto& contentRect = ListContent(view, 1000, 0);
+    GameObject& content = contentRect.gameObject();
     auto& list = content.AddComponent<VerticalLayoutGroup>();
     list.childForceExpandHeight = false;
     list.childControlHeight = false;
@@ -157,13 +162,7 @@ TEST_F(RaycastTest, AListFollowsItsContentItsViewAndTheScreenChangingSize) {
     Canvas& canvas = CreateCanvas();
     GameObject& view = Box("View", canvas.gameObject(), {0, 0}, {400, 300});
     auto& viewRect = *view.GetComponent<RectTransform>();
-    GameObject& content = CreateRect("Content", view, {0, 0}, {400, 1000});
-    auto& contentRect = *content.GetComponent<RectTransform>();
-    contentRect.SetAnchorMin({0, 1});
-    contentRect.SetAnchorMax({1, 1});
-    contentRect.SetPivot({0.5f, 1});
-    contentRect.SetSizeDelta({0, 1000});
-    contentRect.SetAnchoredPosition({0, 700});  // at the bottom end
+    auto& contentRect = ListContent(view, 1000, 700);  // at the bottom end
     auto& scroll = view.AddComponent<ScrollRect>();
     scroll.content = Ref<RectTransform>(&contentRect);
     scroll.horizontal = false;

@@ -223,6 +223,7 @@ TEST_F(RenderTest, AChangedLabelDrawsAsANewLabelWithItsSettings) {
         {"size", [](Text& t) { t.fontSize = 20; }},
         {"style", [](Text& t) { t.fontStyle = FontStyle::Bold; }},
         {"markup", [](Text& t) { t.text = "<b>five</b> six"; }},
+        {"markup shown", [](Text& t) { t.richText = false; }},
     };
     Text& reused = makeLabel("Reused");
     Step(1);
@@ -237,6 +238,7 @@ TEST_F(RenderTest, AChangedLabelDrawsAsANewLabelWithItsSettings) {
         fresh.text = reused.text;
         fresh.fontSize = reused.fontSize;
         fresh.fontStyle = reused.fontStyle;
+        fresh.richText = reused.richText;
         fresh.rectTransform().SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal,
                                                         reused.rectTransform().rect().width);
         Step(1);
